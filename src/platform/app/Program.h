@@ -1,0 +1,27 @@
+#pragma once
+
+namespace display {
+class Stage;
+}
+
+namespace app {
+
+// What the window or the headless driver runs: a stage and the work of one frame.
+// Per frame the runner delivers input to the stage, calls frame(), advances the stage
+// (ENTER_FRAME) and renders it.
+class Program {
+  public:
+    virtual ~Program() = default;
+    virtual display::Stage& stage() = 0;
+    // Before the stage's ENTER_FRAME: timers, tweens, audio events. nowMs is the frame clock
+    // (virtual in headless runs: exactly frame * 1000 / 30).
+    virtual void frame(double nowMs) = 0;
+    virtual bool quitRequested() const { return false; }
+    // Normal quit (window closed, frame limit reached): save what must survive the run.
+    virtual void shutdown() {}
+};
+
+constexpr int FRAME_RATE = 30;
+constexpr double FRAME_MS = 1000.0 / FRAME_RATE;
+
+} // namespace app
