@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/xml/Element.h"
+
+#include <string_view>
+
+namespace xml {
+
+// Reads a document from UTF-8 text and returns its root element. Anything that is not a well-formed
+// document with one root element throws ParseError with the line and column where reading stopped:
+// syntax errors, no root element (empty text), a second root element, text outside the root, a
+// repeated attribute, or elements nested deeper than MAX_DEPTH. Entities declared in a document type
+// are not expanded.
+class Parser {
+public:
+    static constexpr int MAX_DEPTH = 256;
+
+    static Element parse(std::string_view text);
+};
+
+} // namespace xml
