@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/raster/Bitmap.h"
+#include "platform/raster/IntPoint.h"
+#include "platform/raster/IntRect.h"
+
+namespace raster {
+
+// A box blur. blurX and blurY are the widths of the box in pixels (0 to 255; up to 1 leaves that
+// axis alone, 9 averages 4 pixels on each side, a width that is not an odd whole number weights
+// the two outermost taps by the fraction). quality is the number of passes (0 to 15): 1 is a box,
+// 2 a tent, 3 close to a Gaussian.
+struct BlurFilter {
+    static constexpr int LOW = 1, MEDIUM = 2, HIGH = 3;
+
+    double blurX = 4;
+    double blurY = 4;
+    int quality = LOW;
+
+    // How far the blur spreads a pixel, in whole pixels on each side.
+    IntPoint reach() const;
+
+    // Blurs the part of area that lies in the bitmap, in place. Everything outside the area counts
+    // as transparent; colours are weighted by alpha, so transparent pixels lend no colour. Only the
+    // pixels with alpha, grown by reach(), are worked on; pixels that come out fully transparent
+    // are stored as 0x00000000.
+    void apply(Bitmap& bitmap, const IntRect& area) const;
+    void apply(Bitmap& bitmap) const { apply(bitmap, bitmap.rect()); }
+};
+
+} // namespace raster
