@@ -8,7 +8,7 @@ namespace sys {
 
 // A millisecond clock. The frame loop, the timers and every real-time delay of the game read one.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Milliseconds since an arbitrary fixed start; never goes backwards.
     virtual std::int64_t nowMs() const = 0;

@@ -1,7 +1,7 @@
 #include "platform/system/Links.h"
 
-#include <SDL_misc.h>
 #include <SDL_error.h>
+#include <SDL_misc.h>
 
 #include <cctype>
 #include <iostream>

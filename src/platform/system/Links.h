@@ -11,7 +11,7 @@ namespace sys {
 // character, is refused and reported on standard error. The address is handed over whole to the
 // opener, never to a shell. The addresses themselves are settings held by the game.
 class Links {
-public:
+  public:
     // Opens one address; returns whether it succeeded.
     using Opener = std::function<bool(const std::string& url)>;
 
@@ -24,7 +24,7 @@ public:
     // Returns false when the address is refused or the opener fails.
     bool open(std::string_view url) const;
 
-private:
+  private:
     Opener opener_;
 };
 

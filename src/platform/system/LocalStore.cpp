@@ -30,7 +30,9 @@ nlohmann::json numberJson(double v) {
     return nlohmann::json(v);
 }
 
-std::string errnoText() { return std::strerror(errno); }
+std::string errnoText() {
+    return std::strerror(errno);
+}
 
 // Closes a POSIX descriptor on every way out.
 struct Descriptor {
@@ -48,7 +50,9 @@ LocalStore::LocalStore(std::filesystem::path folder, std::string name, BeforeRen
     load();
 }
 
-std::filesystem::path LocalStore::filePath() const { return folder_ / (name_ + ".json"); }
+std::filesystem::path LocalStore::filePath() const {
+    return folder_ / (name_ + ".json");
+}
 
 void LocalStore::load() {
     const auto path = filePath();
@@ -95,8 +99,8 @@ void LocalStore::setAside(const std::string& reason) {
         if (std::filesystem::exists(aside, ec) || ec) continue;
         std::filesystem::rename(path, aside, ec);
         if (!ec) {
-            std::cerr << "LocalStore: the record " << path << " is damaged (" << reason << "); kept as " << aside
-                      << ", starting empty\n";
+            std::cerr << "LocalStore: the record " << path << " is damaged (" << reason << "); kept as "
+                      << aside << ", starting empty\n";
             return;
         }
         break;
@@ -106,7 +110,9 @@ void LocalStore::setAside(const std::string& reason) {
               << "; starting empty\n";
 }
 
-bool LocalStore::has(std::string_view key) const { return record_.contains(key); }
+bool LocalStore::has(std::string_view key) const {
+    return record_.contains(key);
+}
 
 std::optional<double> LocalStore::number(std::string_view key) const {
     auto it = record_.find(key);
@@ -195,10 +201,12 @@ void LocalStore::writeFile() {
             if (n <= 0) throw std::runtime_error("cannot write " + temporary.string() + ": " + errnoText());
             written += std::size_t(n);
         }
-        if (::fsync(file.fd) != 0) throw std::runtime_error("cannot sync " + temporary.string() + ": " + errnoText());
+        if (::fsync(file.fd) != 0)
+            throw std::runtime_error("cannot sync " + temporary.string() + ": " + errnoText());
         int fd = file.fd;
         file.fd = -1;
-        if (::close(fd) != 0) throw std::runtime_error("cannot close " + temporary.string() + ": " + errnoText());
+        if (::close(fd) != 0)
+            throw std::runtime_error("cannot close " + temporary.string() + ": " + errnoText());
     }
 
     if (beforeRename_) beforeRename_(temporary);

@@ -23,7 +23,7 @@ namespace sys {
 // in the same folder, flushed and synced, then renamed over the old one. A write that dies before the
 // rename leaves the previous record in place.
 class LocalStore {
-public:
+  public:
     // Called by flush() after the temporary file is complete and synced, just before the rename; a
     // test can throw from it to stand for a write interrupted at that point.
     using BeforeRename = std::function<void(const std::filesystem::path& temporary)>;
@@ -50,7 +50,7 @@ public:
     // on standard error, when the write failed; the values stay in memory and a later flush retries.
     bool flush();
 
-private:
+  private:
     void load();
     void setAside(const std::string& reason);
     void writeFile();

@@ -11,7 +11,9 @@ void checkIndex(int levelIndex) {
 
 } // namespace
 
-void OfflineAnalytics::gameStarted() { calls_.push_back({Kind::GAME_STARTED, -1}); }
+void OfflineAnalytics::gameStarted() {
+    calls_.push_back({Kind::GAME_STARTED, -1});
+}
 
 void OfflineAnalytics::levelStarted(int levelIndex) {
     checkIndex(levelIndex);

@@ -9,7 +9,7 @@ namespace sys {
 // The game's analytics client. There is no network, so it sends nothing; it keeps the calls it
 // received, in order, so that tests can read them. A negative level index throws std::invalid_argument.
 class OfflineAnalytics : public Analytics {
-public:
+  public:
     enum class Kind { GAME_STARTED, LEVEL_STARTED, LEVEL_ENDED };
     struct Call {
         Kind kind;
@@ -23,7 +23,7 @@ public:
 
     const std::vector<Call>& calls() const { return calls_; }
 
-private:
+  private:
     std::vector<Call> calls_;
 };
 

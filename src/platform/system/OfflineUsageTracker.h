@@ -11,13 +11,13 @@ namespace sys {
 // identifiers it was pinged with. An identifier that is not exactly 8 hexadecimal digits throws
 // std::invalid_argument.
 class OfflineUsageTracker : public UsageTracker {
-public:
+  public:
     void ping(std::string_view siteId) override;
 
     static bool isSiteId(std::string_view siteId);
     const std::vector<std::string>& pings() const { return pings_; }
 
-private:
+  private:
     std::vector<std::string> pings_;
 };
 

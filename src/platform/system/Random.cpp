@@ -13,13 +13,16 @@ std::uint64_t splitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 } // namespace
 
 Random::Random(std::uint64_t seed) {
     // splitmix64 spreads any seed, 0 included, over the whole state (which must not be all zero).
-    for (auto& word : s_) word = splitMix(seed);
+    for (auto& word : s_)
+        word = splitMix(seed);
 }
 
 std::uint64_t Random::entropySeed() {
@@ -39,7 +42,9 @@ std::uint64_t Random::nextBits() {
     return result;
 }
 
-double Random::nextDouble() { return double(nextBits() >> 11) * 0x1.0p-53; }
+double Random::nextDouble() {
+    return double(nextBits() >> 11) * 0x1.0p-53;
+}
 
 std::int64_t Random::intBetween(std::int64_t lo, std::int64_t hi) {
     if (lo > hi) throw std::invalid_argument("Random::intBetween: empty range");

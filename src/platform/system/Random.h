@@ -7,7 +7,7 @@ namespace sys {
 // A seeded pseudo-random source (xoshiro256**). The same seed gives the same sequence on every
 // machine and standard library, so tests and recorded level solutions replay exactly.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed);
 
     // A seed drawn from the system's entropy source, for the real game.
@@ -19,7 +19,7 @@ public:
     std::int64_t intBetween(std::int64_t lo, std::int64_t hi);
     std::uint64_t nextBits();
 
-private:
+  private:
     std::uint64_t s_[4];
 };
 

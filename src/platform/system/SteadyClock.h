@@ -8,11 +8,11 @@ namespace sys {
 
 // The real clock: milliseconds of a monotonic clock, counted from construction.
 class SteadyClock : public Clock {
-public:
+  public:
     SteadyClock();
     std::int64_t nowMs() const override;
 
-private:
+  private:
     std::chrono::steady_clock::time_point start_;
 };
 

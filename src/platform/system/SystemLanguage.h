@@ -11,7 +11,7 @@ namespace sys {
 // preferred locales decides; its language part ("de" of "de_AT" or "de-AT", any case) picks the code,
 // and any other language, or none at all, gives English.
 class SystemLanguage {
-public:
+  public:
     static constexpr int ENGLISH = 1;
     static constexpr int SPANISH = 2;
     static constexpr int FRENCH = 3;
@@ -30,7 +30,7 @@ public:
     static int codeForTag(std::string_view tag);
     static std::vector<std::string> sdlLocales();
 
-private:
+  private:
     LocaleSource source_;
 };
 

@@ -10,7 +10,7 @@ namespace sys {
 // stop the timer; stop() does, and stopping twice, stopping a timer that has fired or whose service is
 // gone, and stopping a default-constructed handle are all harmless.
 class Timer {
-public:
+  public:
     Timer() = default;
     explicit Timer(std::weak_ptr<TimerState> state) : state_(std::move(state)) {}
 
@@ -18,7 +18,7 @@ public:
     // True while the timer will still fire: not stopped, a one-shot not yet fired, the service alive.
     bool running() const;
 
-private:
+  private:
     std::weak_ptr<TimerState> state_;
 };
 

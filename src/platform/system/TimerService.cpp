@@ -19,8 +19,10 @@ TimerService::TimerService(const Clock& clock) : clock_(clock) {}
 
 TimerService::~TimerService() {
     // Handles that outlive the service report their timers as not running.
-    for (auto& e : queue_) e.state->stopped = true;
-    for (auto& e : deferred_) e.state->stopped = true;
+    for (auto& e : queue_)
+        e.state->stopped = true;
+    for (auto& e : deferred_)
+        e.state->stopped = true;
 }
 
 Timer TimerService::oneShot(std::int64_t delayMs, std::function<void()> callback) {
@@ -29,11 +31,14 @@ Timer TimerService::oneShot(std::int64_t delayMs, std::function<void()> callback
 }
 
 Timer TimerService::repeating(std::int64_t intervalMs, std::function<void()> callback) {
-    if (intervalMs < 1) throw std::invalid_argument("TimerService::repeating: the interval must be at least 1 ms");
+    if (intervalMs < 1)
+        throw std::invalid_argument("TimerService::repeating: the interval must be at least 1 ms");
     return add(intervalMs, intervalMs, std::move(callback));
 }
 
-std::int64_t TimerService::now() const { return updating_ ? logicalNow_ : clock_.nowMs(); }
+std::int64_t TimerService::now() const {
+    return updating_ ? logicalNow_ : clock_.nowMs();
+}
 
 Timer TimerService::add(std::int64_t delayMs, std::int64_t intervalMs, std::function<void()> callback) {
     if (!callback) throw std::invalid_argument("TimerService: a timer needs a callback");
@@ -100,7 +105,6 @@ void TimerService::update() {
         } firing{state};
         state.firing = true;
         state.callback(); // entry keeps the state alive even if the callback stops the timer
-
     }
 }
 

@@ -24,7 +24,7 @@ namespace sys {
 // has passed, so counters driven by it keep real time. After MAX_CATCH_UP_TICKS ticks in one update it
 // gives up the rest of the backlog and next fires one interval after the present time.
 class TimerService {
-public:
+  public:
     static constexpr int MAX_CATCH_UP_TICKS = 100;
 
     explicit TimerService(const Clock& clock);
@@ -44,7 +44,7 @@ public:
     // The timers' present time: the due time of the timer firing during a callback, else the clock's.
     std::int64_t now() const;
 
-private:
+  private:
     struct Entry {
         std::int64_t due;
         std::uint64_t seq;
@@ -57,7 +57,7 @@ private:
     void endUpdate();
 
     const Clock& clock_;
-    std::vector<Entry> queue_; // a min-heap on (due, seq)
+    std::vector<Entry> queue_;    // a min-heap on (due, seq)
     std::vector<Entry> deferred_; // zero-delay timers made during an update
     std::uint64_t nextSeq_ = 0;
     std::uint64_t updateStamp_ = 0;

@@ -6,7 +6,7 @@ namespace sys {
 
 // The usage-tracking service: pinged once at start-up with the build's site identifier.
 class UsageTracker {
-public:
+  public:
     virtual ~UsageTracker() = default;
     virtual void ping(std::string_view siteId) = 0;
 };

@@ -10,7 +10,7 @@ namespace tween {
 // object, a sound manager). The owner keeps one as a member and calls end() when it is destroyed, or
 // lets the destructor end it; its tweens are dropped from then on.
 class Lifetime {
-public:
+  public:
     Lifetime() : token_(std::make_shared<char>(0)), identity_(token_.get()) {}
     Lifetime(const Lifetime&) = delete;
     Lifetime& operator=(const Lifetime&) = delete;
@@ -19,7 +19,7 @@ public:
     void end() { token_.reset(); }
     bool ended() const { return !token_; }
 
-private:
+  private:
     std::shared_ptr<char> token_;
     const void* identity_;
 };

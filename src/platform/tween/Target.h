@@ -9,9 +9,10 @@ namespace tween {
 // token. Once the token has expired the engine never touches the target again: its tweens are dropped
 // and their callbacks never run.
 class Target {
-public:
+  public:
     Target() = default;
-    Target(std::weak_ptr<const void> life, const void* identity) : life_(std::move(life)), identity_(identity) {}
+    Target(std::weak_ptr<const void> life, const void* identity)
+        : life_(std::move(life)), identity_(identity) {}
 
     // Any object held by std::shared_ptr; its identity is the address of the whole object, so a
     // pointer to a base and one to the derived class name the same target.
@@ -29,7 +30,7 @@ public:
     bool empty() const { return identity_ == nullptr; }
     bool expired() const { return life_.expired(); }
 
-private:
+  private:
     std::weak_ptr<const void> life_;
     const void* identity_ = nullptr;
 };

@@ -15,13 +15,13 @@ namespace tween {
 //     for (int i = 0; i < 5; ++i) pulses.group({tintUp, tintDown});
 //     engine.start(std::move(pulses));
 class TimelineDef {
-public:
+  public:
     TimelineDef& group(std::vector<TweenDef> tweens);
     TimelineDef& onComplete(std::function<void()> callback);
 
     const std::vector<std::vector<TweenDef>>& groups() const { return groups_; }
 
-private:
+  private:
     friend class TweenEngine;
 
     std::vector<std::vector<TweenDef>> groups_;

@@ -8,14 +8,18 @@ namespace {
 
 void checkTime(double seconds, const char* what) {
     if (!std::isfinite(seconds) || seconds < 0)
-        throw std::invalid_argument(std::string("tween ") + what + " must be a finite number of seconds >= 0");
+        throw std::invalid_argument(std::string("tween ") + what +
+                                    " must be a finite number of seconds >= 0");
 }
 
-double mix(double a, double b, double t) { return a + (b - a) * t; }
+double mix(double a, double b, double t) {
+    return a + (b - a) * t;
+}
 
 } // namespace
 
-TweenDef::TweenDef(Target target, double durationSeconds) : target_(std::move(target)), duration_(durationSeconds) {
+TweenDef::TweenDef(Target target, double durationSeconds)
+    : target_(std::move(target)), duration_(durationSeconds) {
     if (target_.empty()) throw std::invalid_argument("a tween needs a target");
     checkTime(durationSeconds, "duration");
 }
@@ -58,10 +62,12 @@ TweenDef& TweenDef::onComplete(std::function<void()> callback) {
 
 void TweenDef::begin() {
     started_ = true;
-    for (auto& track : tracks_) track.start = track.get();
+    for (auto& track : tracks_)
+        track.start = track.get();
     if (tint_.active) {
         tint_.start = tint_.get();
-        ColourTransform end = tint_.removal ? ColourTransform{} : ColourTransform::tint(tint_.rgb, tint_.amount);
+        ColourTransform end =
+            tint_.removal ? ColourTransform{} : ColourTransform::tint(tint_.rgb, tint_.amount);
         // A tint changes the colour only; the alpha part stays as the target has it.
         end.alphaMultiplier = tint_.start.alphaMultiplier;
         end.alphaOffset = tint_.start.alphaOffset;
@@ -71,7 +77,8 @@ void TweenDef::begin() {
 
 void TweenDef::apply(double progress) {
     const double t = applyEase(ease_, progress);
-    for (auto& track : tracks_) track.set(progress >= 1 ? track.end : mix(track.start, track.end, t));
+    for (auto& track : tracks_)
+        track.set(progress >= 1 ? track.end : mix(track.start, track.end, t));
     if (tint_.active) {
         const ColourTransform& a = tint_.start;
         const ColourTransform& b = tint_.end;

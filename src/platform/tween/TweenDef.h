@@ -19,7 +19,7 @@ namespace tween {
 // Bad values (negative or non-finite times, non-finite end values, a tint amount outside [0, 1],
 // an empty getter or setter, an empty target) throw std::invalid_argument where they are given.
 class TweenDef {
-public:
+  public:
     using Getter = std::function<double()>;
     using Setter = std::function<void(double)>;
     using TintGetter = std::function<ColourTransform()>;
@@ -41,7 +41,7 @@ public:
     double duration() const { return duration_; }
     double delaySeconds() const { return delay_; }
 
-private:
+  private:
     friend class TweenEngine;
 
     struct Track {

@@ -18,7 +18,8 @@ TweenEngine::Id TweenEngine::start(TimelineDef timeline) {
     return add(std::move(timeline.groups_), std::move(timeline.onComplete_));
 }
 
-TweenEngine::Id TweenEngine::add(std::vector<std::vector<TweenDef>> groups, std::function<void()> onComplete) {
+TweenEngine::Id TweenEngine::add(std::vector<std::vector<TweenDef>> groups,
+                                 std::function<void()> onComplete) {
     auto run = std::make_unique<Run>();
     run->id = nextId_++;
     run->groups = std::move(groups);
@@ -44,7 +45,8 @@ void TweenEngine::update(double dtSeconds) {
         TweenEngine& self;
         ~Guard() {
             self.updating_ = false;
-            bool anyDead = std::any_of(self.runs_.begin(), self.runs_.end(), [](const auto& r) { return r->dead; });
+            bool anyDead =
+                std::any_of(self.runs_.begin(), self.runs_.end(), [](const auto& r) { return r->dead; });
             if (!anyDead && self.started_.empty()) return;
             // Finished runs are destroyed last, once the lists are consistent again: destroying their
             // callbacks may release objects that call back into the engine.
@@ -52,7 +54,8 @@ void TweenEngine::update(double dtSeconds) {
             std::vector<std::unique_ptr<Run>> kept;
             kept.reserve(self.runs_.size() + self.started_.size());
             for (auto* list : {&self.runs_, &self.started_})
-                for (auto& r : *list) (r->dead ? finished : kept).push_back(std::move(r));
+                for (auto& r : *list)
+                    (r->dead ? finished : kept).push_back(std::move(r));
             self.started_.clear();
             self.runs_.swap(kept);
         }
@@ -127,7 +130,8 @@ void TweenEngine::killTweensOf(const Target& target) {
 
 void TweenEngine::killAll() {
     for (auto* list : {&runs_, &started_})
-        for (auto& r : *list) r->dead = true;
+        for (auto& r : *list)
+            r->dead = true;
 }
 
 const TweenEngine::Run* TweenEngine::find(Id id) const {
@@ -152,7 +156,8 @@ bool TweenEngine::isTweening(const Target& target) const {
 std::size_t TweenEngine::activeCount() const {
     std::size_t n = 0;
     for (const auto* list : {&runs_, &started_})
-        for (const auto& r : *list) n += !r->dead;
+        for (const auto& r : *list)
+            n += !r->dead;
     return n;
 }
 

@@ -19,7 +19,7 @@ namespace tween {
 // Targets: before touching a target the engine checks its liveness token. A tween whose target has
 // expired is dropped with its whole timeline, and none of their callbacks run from then on.
 class TweenEngine {
-public:
+  public:
     using Id = std::uint64_t;
 
     TweenEngine() = default;
@@ -46,7 +46,7 @@ public:
     bool isTweening(const Target& target) const;
     std::size_t activeCount() const;
 
-private:
+  private:
     struct Run {
         Id id;
         std::vector<std::vector<TweenDef>> groups;

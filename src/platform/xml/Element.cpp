@@ -15,14 +15,19 @@ bool isNameStart(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
 }
 
-bool isNameChar(unsigned char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+bool isNameChar(unsigned char c) {
+    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
 
 void checkName(std::string_view name, const char* what) {
     if (!Element::isName(name))
-        throw std::invalid_argument(std::string(what) + " name \"" + std::string(name) + "\" is not a valid XML name");
+        throw std::invalid_argument(std::string(what) + " name \"" + std::string(name) +
+                                    "\" is not a valid XML name");
 }
 
-bool onlySpaces(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+bool onlySpaces(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
 
 } // namespace
 
@@ -33,9 +38,13 @@ bool Element::isName(std::string_view name) {
     return true;
 }
 
-Element::Element(std::string_view name) : name_(name) { checkName(name, "element"); }
+Element::Element(std::string_view name) : name_(name) {
+    checkName(name, "element");
+}
 
-bool Element::has(std::string_view name) const { return find(name) != nullptr; }
+bool Element::has(std::string_view name) const {
+    return find(name) != nullptr;
+}
 
 const std::string* Element::find(std::string_view name) const {
     for (const auto& a : attributes_)
@@ -53,7 +62,8 @@ double Element::number(std::string_view name, double fallback) const {
     if (!value || onlySpaces(*value)) return fallback;
     auto parsed = NumberText::parse(*value);
     if (!parsed)
-        throw ValueError("attribute " + std::string(name) + " of " + name_ + " is not a number: \"" + *value + "\"");
+        throw ValueError("attribute " + std::string(name) + " of " + name_ + " is not a number: \"" + *value +
+                         "\"");
     return *parsed;
 }
 
@@ -84,11 +94,14 @@ Element& Element::setText(std::string_view name, std::string_view value) {
 
 Element& Element::setNumber(std::string_view name, double value) {
     if (!std::isfinite(value))
-        throw std::invalid_argument("attribute " + std::string(name) + " of " + name_ + ": the number is not finite");
+        throw std::invalid_argument("attribute " + std::string(name) + " of " + name_ +
+                                    ": the number is not finite");
     return setText(name, NumberText::format(value));
 }
 
-Element& Element::setFlag(std::string_view name, bool value) { return setText(name, value ? "true" : "false"); }
+Element& Element::setFlag(std::string_view name, bool value) {
+    return setText(name, value ? "true" : "false");
+}
 
 bool Element::remove(std::string_view name) {
     for (auto it = attributes_.begin(); it != attributes_.end(); ++it)
@@ -117,6 +130,8 @@ std::vector<const Element*> Element::childrenNamed(std::string_view name) const 
     return found;
 }
 
-std::string Element::toString() const { return Writer::print(*this); }
+std::string Element::toString() const {
+    return Writer::print(*this);
+}
 
 } // namespace xml

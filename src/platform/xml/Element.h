@@ -10,7 +10,7 @@ namespace xml {
 // and child elements in order. Text content, comments and processing instructions are not part of
 // the model: level documents carry everything in attributes.
 class Element {
-public:
+  public:
     struct Attribute {
         std::string name;
         std::string value;
@@ -59,7 +59,7 @@ public:
 
     bool operator==(const Element&) const = default;
 
-private:
+  private:
     std::string name_;
     std::vector<Attribute> attributes_;
     std::vector<Element> children_;

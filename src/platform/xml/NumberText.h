@@ -8,7 +8,7 @@ namespace xml {
 
 // The text form of numbers in documents, independent of the C locale.
 class NumberText {
-public:
+  public:
     // The shortest decimal text that reads back to exactly the same double: "0.1", "1e-7", "123456.789",
     // whole numbers without a point ("9007199254740992"), -0 as "0". NaN and the infinities throw
     // std::invalid_argument.

@@ -7,7 +7,7 @@ namespace xml {
 
 // Text that is not a well-formed document. line and column count from 1; the column counts characters.
 class ParseError : public std::runtime_error {
-public:
+  public:
     ParseError(const std::string& message, int line, int column)
         : std::runtime_error("line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
                              message),
@@ -16,7 +16,7 @@ public:
     int line() const { return line_; }
     int column() const { return column_; }
 
-private:
+  private:
     int line_;
     int column_;
 };

@@ -34,12 +34,13 @@ bool onlySpaces(const char* text) {
 }
 
 class Converter {
-public:
+  public:
     explicit Converter(std::string_view text) : text_(text) {}
 
     Element convert(const pugi::xml_node& node, int depth) {
         if (depth > Parser::MAX_DEPTH)
-            throw errorAt(text_, node.offset_debug(), "elements nested deeper than " + std::to_string(Parser::MAX_DEPTH));
+            throw errorAt(text_, node.offset_debug(),
+                          "elements nested deeper than " + std::to_string(Parser::MAX_DEPTH));
         Element element = makeElement(node);
         for (const auto& attribute : node.attributes()) {
             if (element.has(attribute.name()))
@@ -48,7 +49,8 @@ public:
             try {
                 element.setText(attribute.name(), attribute.value());
             } catch (const std::invalid_argument&) {
-                throw errorAt(text_, node.offset_debug(), "bad attribute name \"" + std::string(attribute.name()) + "\"");
+                throw errorAt(text_, node.offset_debug(),
+                              "bad attribute name \"" + std::string(attribute.name()) + "\"");
             }
         }
         for (const auto& child : node.children())
@@ -56,12 +58,13 @@ public:
         return element;
     }
 
-private:
+  private:
     Element makeElement(const pugi::xml_node& node) {
         try {
             return Element(node.name());
         } catch (const std::invalid_argument&) {
-            throw errorAt(text_, node.offset_debug(), "bad element name \"" + std::string(node.name()) + "\"");
+            throw errorAt(text_, node.offset_debug(),
+                          "bad element name \"" + std::string(node.name()) + "\"");
         }
     }
 
@@ -73,8 +76,8 @@ private:
 Element Parser::parse(std::string_view text) {
     pugi::xml_document document;
     // As a fragment, so that text outside the root is kept and can be refused below.
-    pugi::xml_parse_result result =
-        document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
+    pugi::xml_parse_result result = document.load_buffer(
+        text.data(), text.size(), pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
     if (!result) throw errorAt(text, result.offset, result.description());
 
     pugi::xml_node root;
@@ -82,7 +85,8 @@ Element Parser::parse(std::string_view text) {
         if (node.type() == pugi::node_element) {
             if (root) throw errorAt(text, node.offset_debug(), "a second root element");
             root = node;
-        } else if ((node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) && !onlySpaces(node.value())) {
+        } else if ((node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) &&
+                   !onlySpaces(node.value())) {
             throw errorAt(text, node.offset_debug(), "text outside the root element");
         }
     }

@@ -12,7 +12,7 @@ namespace xml {
 // repeated attribute, or elements nested deeper than MAX_DEPTH. Entities declared in a document type
 // are not expanded.
 class Parser {
-public:
+  public:
     static constexpr int MAX_DEPTH = 256;
 
     static Element parse(std::string_view text);

@@ -7,7 +7,7 @@ namespace xml {
 
 // An attribute that is present but does not hold the kind of value asked for (a malformed number).
 class ValueError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -9,10 +9,18 @@ void appendEscaped(std::string& out, const std::string& value) {
     static const char* HEX = "0123456789ABCDEF";
     for (unsigned char c : value) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
         default:
             if (c < 0x20) {
                 // As character references, so that line breaks and tabs survive a reading, which
@@ -45,7 +53,8 @@ void printElement(std::string& out, const Element& e, int depth) {
         return;
     }
     out += '>';
-    for (const auto& child : e.children()) printElement(out, child, depth + 1);
+    for (const auto& child : e.children())
+        printElement(out, child, depth + 1);
     out += '\n';
     out.append(std::size_t(depth) * 2, ' ');
     out += "</";

@@ -8,7 +8,7 @@ class Element;
 
 // Prints elements in the indented text form of level documents.
 class Writer {
-public:
+  public:
     static std::string print(const Element& element);
 };
 

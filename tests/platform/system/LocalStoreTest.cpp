@@ -24,7 +24,9 @@ struct LocalStoreTest : ::testing::Test {
     void TearDown() override { fs::remove_all(folder); }
 
     fs::path file() const { return folder / (NAME + ".json"); }
-    void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    void writeFile(const fs::path& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
     static std::string readFile(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream s;
@@ -105,7 +107,8 @@ TEST_F(LocalStoreTest, DamagedFilesAreSetAsideReportedOnceAndTheRecordStartsEmpt
         const char* what;
         std::string content;
     };
-    const Case cases[] = {{"truncated JSON", "{\"scores\": [1, 2"}, {"not an object", "[1, 2, 3]"}, {"empty", ""}};
+    const Case cases[] = {
+        {"truncated JSON", "{\"scores\": [1, 2"}, {"not an object", "[1, 2, 3]"}, {"empty", ""}};
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

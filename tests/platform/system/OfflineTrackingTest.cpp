@@ -13,9 +13,10 @@ TEST(OfflineTrackingTest, RecordsCallsInOrderAndRefusesBadArguments) {
     service.levelEnded(0);
     service.levelStarted(34);
     using K = sys::OfflineAnalytics::Kind;
-    EXPECT_EQ(analytics.calls(), (std::vector<sys::OfflineAnalytics::Call>{
-                                     {K::GAME_STARTED, -1}, {K::LEVEL_STARTED, 0}, {K::LEVEL_ENDED, 0},
-                                     {K::LEVEL_STARTED, 34}}));
+    EXPECT_EQ(
+        analytics.calls(),
+        (std::vector<sys::OfflineAnalytics::Call>{
+            {K::GAME_STARTED, -1}, {K::LEVEL_STARTED, 0}, {K::LEVEL_ENDED, 0}, {K::LEVEL_STARTED, 34}}));
     EXPECT_THROW(service.levelStarted(-1), std::invalid_argument);
 
     sys::OfflineUsageTracker tracker;

@@ -41,7 +41,8 @@ TEST(RandomTest, IntegersCoverTheWholeRangeEvenly) {
         ASSERT_LE(v, 4);
         ++counts[std::size_t(v + 5)];
     }
-    for (int c : counts) EXPECT_NEAR(c, 2000, 250);
+    for (int c : counts)
+        EXPECT_NEAR(c, 2000, 250);
 
     EXPECT_EQ(r.intBetween(3, 3), 3);
     auto wide = r.intBetween(INT64_MIN, INT64_MAX); // the full range must not overflow

@@ -12,10 +12,10 @@ TEST(SystemLanguageTest, MapsTheFirstPreferredLanguageToTheGameCodes) {
         int code;
     };
     const Case cases[] = {
-        {{"en"}, L::ENGLISH},     {{"en-GB"}, L::ENGLISH},         {{"es"}, L::SPANISH},
-        {{"es-MX"}, L::SPANISH},  {{"fr_CA.UTF-8"}, L::FRENCH},    {{"DE-at"}, L::GERMAN},
-        {{"ru"}, L::RUSSIAN},     {{"pt-BR"}, L::ENGLISH},         {{"deu"}, L::ENGLISH},
-        {{}, L::ENGLISH},         {{""}, L::ENGLISH},              {{"pt", "de"}, L::ENGLISH},
+        {{"en"}, L::ENGLISH},       {{"en-GB"}, L::ENGLISH},      {{"es"}, L::SPANISH},
+        {{"es-MX"}, L::SPANISH},    {{"fr_CA.UTF-8"}, L::FRENCH}, {{"DE-at"}, L::GERMAN},
+        {{"ru"}, L::RUSSIAN},       {{"pt-BR"}, L::ENGLISH},      {{"deu"}, L::ENGLISH},
+        {{}, L::ENGLISH},           {{""}, L::ENGLISH},           {{"pt", "de"}, L::ENGLISH},
         {{"ru", "en"}, L::RUSSIAN},
     };
     for (const auto& c : cases) {

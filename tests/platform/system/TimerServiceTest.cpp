@@ -39,7 +39,7 @@ TEST_F(TimerServiceTest, FiresEverythingDueInDueOrderWithTiesInCreationOrder) {
 TEST_F(TimerServiceTest, TimerCreatedInsideCallbackTakesItsPlaceInTheSameUpdate) {
     timers.oneShot(100, [this] {
         fired.push_back("a@" + std::to_string(timers.now()));
-        timers.oneShot(50, log("fromA"));   // due 150: before c
+        timers.oneShot(50, log("fromA"));    // due 150: before c
         timers.oneShot(500, log("farAway")); // due 600: not in this update
     });
     timers.oneShot(200, log("c"));

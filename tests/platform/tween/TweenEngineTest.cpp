@@ -1,5 +1,5 @@
-#include "platform/tween/Lifetime.h"
 #include "platform/tween/TweenEngine.h"
+#include "platform/tween/Lifetime.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,8 @@ struct TweenEngineTest : ::testing::Test {
         return [this, what] { log.push_back(what); };
     }
     void run(double seconds, double step = 0.01) {
-        for (double t = 0; t < seconds - 1e-9; t += step) engine.update(step);
+        for (double t = 0; t < seconds - 1e-9; t += step)
+            engine.update(step);
     }
 };
 
@@ -58,10 +59,11 @@ TEST(EaseTest, CurvesMatchTheirFormulas) {
         double t, value;
     };
     const Case cases[] = {
-        {Ease::LINEAR, 0.25, 0.25},  {Ease::QUAD_OUT, 0.5, 0.75}, {Ease::QUAD_OUT, 0.25, 0.4375},
+        {Ease::LINEAR, 0.25, 0.25},    {Ease::QUAD_OUT, 0.5, 0.75},   {Ease::QUAD_OUT, 0.25, 0.4375},
         {Ease::QUART_IN, 0.5, 0.0625}, {Ease::QUART_IN, 0.9, 0.6561},
     };
-    for (const auto& c : cases) EXPECT_NEAR(tween::applyEase(c.ease, c.t), c.value, 1e-12);
+    for (const auto& c : cases)
+        EXPECT_NEAR(tween::applyEase(c.ease, c.t), c.value, 1e-12);
     for (Ease e : {Ease::LINEAR, Ease::QUAD_OUT, Ease::QUART_IN}) {
         EXPECT_EQ(tween::applyEase(e, 0), 0);
         EXPECT_EQ(tween::applyEase(e, 1), 1);
@@ -99,8 +101,9 @@ TEST_F(TweenEngineTest, CallbacksRunInCompletionOrderAfterTheEndValuesAreSet) {
 
 TEST_F(TweenEngineTest, TimelineRunsGroupsOneAfterAnotherCarryingLeftoverTime) {
     TimelineDef timeline;
-    timeline.group({moveX(a, 0.2, 10).ease(Ease::LINEAR).onComplete(note("a1")),
-                    moveX(b, 0.1, 5).ease(Ease::LINEAR).delay(0.2).onComplete(note("b1"))})
+    timeline
+        .group({moveX(a, 0.2, 10).ease(Ease::LINEAR).onComplete(note("a1")),
+                moveX(b, 0.1, 5).ease(Ease::LINEAR).delay(0.2).onComplete(note("b1"))})
         .group({moveX(a, 0.4, 0).ease(Ease::LINEAR).onComplete(note("a2"))})
         .group({})
         .onComplete(note("timeline"));
@@ -123,8 +126,12 @@ TEST_F(TweenEngineTest, BlinkPulsesToWhiteAndBackFiveTimesInTwoPointOneSeconds) 
     // removal over 0.2 s starting 0.22 s in; both linear.
     TimelineDef blink;
     for (int i = 0; i < 5; ++i)
-        blink.group({TweenDef(a, 0.4).tint(getColour(a.get()), setColour(a.get()), 0xFFFFFF).ease(Ease::LINEAR),
-                     TweenDef(a, 0.2).removeTint(getColour(a.get()), setColour(a.get())).delay(0.22).ease(Ease::LINEAR)});
+        blink.group(
+            {TweenDef(a, 0.4).tint(getColour(a.get()), setColour(a.get()), 0xFFFFFF).ease(Ease::LINEAR),
+             TweenDef(a, 0.2)
+                 .removeTint(getColour(a.get()), setColour(a.get()))
+                 .delay(0.22)
+                 .ease(Ease::LINEAR)});
     bool done = false;
     blink.onComplete([&] { done = true; });
     engine.start(std::move(blink));
@@ -149,7 +156,8 @@ TEST_F(TweenEngineTest, BlinkPulsesToWhiteAndBackFiveTimesInTwoPointOneSeconds) 
 
 TEST_F(TweenEngineTest, TintMixesTheColourAndKeepsAlpha) {
     a->colour.alphaMultiplier = 0.5;
-    engine.start(TweenDef(a, 1).tint(getColour(a.get()), setColour(a.get()), 0xFF8000, 0.5).ease(Ease::LINEAR));
+    engine.start(
+        TweenDef(a, 1).tint(getColour(a.get()), setColour(a.get()), 0xFF8000, 0.5).ease(Ease::LINEAR));
     engine.update(0.5);
     // Half way to a half tint: a quarter of the colour.
     EXPECT_DOUBLE_EQ(a->colour.redMultiplier, 0.75);
@@ -194,7 +202,9 @@ TEST_F(TweenEngineTest, KillingATargetMidwayStopsItsTweensAndTimelinesOnly) {
 TEST_F(TweenEngineTest, ExpiredTargetsAreNeverTouchedAgain) {
     int writes = 0;
     Sprite* raw = a.get();
-    engine.start(TweenDef(a, 1).to([raw] { return raw->x; }, [&writes](double) { ++writes; }, 5).onComplete(note("a")));
+    engine.start(TweenDef(a, 1)
+                     .to([raw] { return raw->x; }, [&writes](double) { ++writes; }, 5)
+                     .onComplete(note("a")));
     tween::Lifetime life;
     double field = 0;
     TimelineDef timeline;

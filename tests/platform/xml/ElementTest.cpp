@@ -71,7 +71,8 @@ TEST(ElementTest, RefusesNonFiniteNumbersAndInvalidNames) {
         EXPECT_THROW(Element{bad}, std::invalid_argument) << bad;
         EXPECT_THROW(e.setText(bad, "1"), std::invalid_argument) << bad;
     }
-    for (const char* good : {"LEVEL", "_x", "a-b.c", "ns:name", "x1"}) EXPECT_NO_THROW(Element{good}) << good;
+    for (const char* good : {"LEVEL", "_x", "a-b.c", "ns:name", "x1"})
+        EXPECT_NO_THROW(Element{good}) << good;
 }
 
 TEST(ElementTest, PrintsIndentedAndReadsBackTheSame) {
@@ -82,12 +83,13 @@ TEST(ElementTest, PrintsIndentedAndReadsBackTheSame) {
     block.append(Element("FIXTURE")).setNumber("width", 100).setNumber("angle", -0.0);
     level.append(Element("ROPE")).setText("note", "a \"quoted\" <tag> & more\nnext\tline");
 
-    const std::string expected = "<LEVEL star3=\"30\" star1=\"45\">\n"
-                                 "  <DBLOCK x=\"0.1\" type=\"GLASS\">\n"
-                                 "    <FIXTURE width=\"100\" angle=\"0\"/>\n"
-                                 "  </DBLOCK>\n"
-                                 "  <ROPE note=\"a &quot;quoted&quot; &lt;tag&gt; &amp; more&#xA;next&#x9;line\"/>\n"
-                                 "</LEVEL>";
+    const std::string expected =
+        "<LEVEL star3=\"30\" star1=\"45\">\n"
+        "  <DBLOCK x=\"0.1\" type=\"GLASS\">\n"
+        "    <FIXTURE width=\"100\" angle=\"0\"/>\n"
+        "  </DBLOCK>\n"
+        "  <ROPE note=\"a &quot;quoted&quot; &lt;tag&gt; &amp; more&#xA;next&#x9;line\"/>\n"
+        "</LEVEL>";
     EXPECT_EQ(level.toString(), expected);
     EXPECT_EQ(xml::Parser::parse(level.toString()), level);
     EXPECT_EQ(Element("LEVEL").setNumber("star3", 30).toString(), "<LEVEL star3=\"30\"/>");

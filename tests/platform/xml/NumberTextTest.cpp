@@ -34,7 +34,8 @@ TEST(NumberTextTest, WritesTheShortestTextThatReadsBackExactly) {
         EXPECT_EQ(NumberText::format(c.value), c.text);
         auto back = NumberText::parse(c.text);
         ASSERT_TRUE(back) << c.text;
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(*back), std::bit_cast<std::uint64_t>(c.value == 0 ? 0.0 : c.value))
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*back),
+                  std::bit_cast<std::uint64_t>(c.value == 0 ? 0.0 : c.value))
             << c.text;
     }
     EXPECT_EQ(NumberText::parse(NumberText::format(DBL_MAX)), DBL_MAX);
@@ -47,7 +48,8 @@ TEST(NumberTextTest, RandomDoublesRoundTripBitForBit) {
         if (!std::isfinite(v) || v == 0) continue;
         auto back = NumberText::parse(NumberText::format(v));
         ASSERT_TRUE(back);
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(*back), std::bit_cast<std::uint64_t>(v)) << NumberText::format(v);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(*back), std::bit_cast<std::uint64_t>(v))
+            << NumberText::format(v);
     }
 }
 
@@ -61,13 +63,14 @@ TEST(NumberTextTest, RefusesNonFiniteNumbersAndMalformedText) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"1", 1},          {" 2.5\t", 2.5}, {"+3", 3},           {"-0", -0.0},      {"1e3", 1000},
-        {".5", 0.5},       {"5.", 5},       {"-1.25E-2", -0.0125}, {"abc", {}},     {"1,5", {}},
-        {"0x10", {}},      {"NaN", {}},     {"nan", {}},         {"Infinity", {}},  {"inf", {}},
-        {"-inf", {}},      {"1e999", {}},   {"--1", {}},         {"+-1", {}},       {"++1", {}},
-        {"1 2", {}},       {"", {}},        {"   ", {}},         {"12px", {}},      {"e5", {}},
+        {"1", 1},    {" 2.5\t", 2.5},       {"+3", 3},   {"-0", -0.0}, {"1e3", 1000}, {".5", 0.5},
+        {"5.", 5},   {"-1.25E-2", -0.0125}, {"abc", {}}, {"1,5", {}},  {"0x10", {}},  {"NaN", {}},
+        {"nan", {}}, {"Infinity", {}},      {"inf", {}}, {"-inf", {}}, {"1e999", {}}, {"--1", {}},
+        {"+-1", {}}, {"++1", {}},           {"1 2", {}}, {"", {}},     {"   ", {}},   {"12px", {}},
+        {"e5", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(NumberText::parse(c.text), c.value) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberText::parse(c.text), c.value) << '"' << c.text << '"';
 }
 
 } // namespace

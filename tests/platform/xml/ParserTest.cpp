@@ -1,5 +1,5 @@
-#include "platform/xml/ParseError.h"
 #include "platform/xml/Parser.h"
+#include "platform/xml/ParseError.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,8 @@ TEST(ParserTest, ReportsWhereTheTextStopsBeingADocument) {
 }
 
 TEST(ParserTest, AcceptsDeclarationsCommentsAndWhitespaceAroundTheRoot) {
-    auto root = Parser::parse("\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- c -->\n<A x=\"a&amp;b\">text<![CDATA[x]]><B/></A>\n");
+    auto root = Parser::parse(
+        "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- c -->\n<A x=\"a&amp;b\">text<![CDATA[x]]><B/></A>\n");
     EXPECT_EQ(root.name(), "A");
     EXPECT_EQ(root.text("x"), "a&b");
     ASSERT_EQ(root.children().size(), 1u);
@@ -50,12 +51,16 @@ TEST(ParserTest, AcceptsDeclarationsCommentsAndWhitespaceAroundTheRoot) {
 
 TEST(ParserTest, RefusesDeepNestingAndLeavesEntitiesUnexpanded) {
     std::string deep;
-    for (int i = 0; i <= Parser::MAX_DEPTH; ++i) deep += "<a>";
-    for (int i = 0; i <= Parser::MAX_DEPTH; ++i) deep += "</a>";
+    for (int i = 0; i <= Parser::MAX_DEPTH; ++i)
+        deep += "<a>";
+    for (int i = 0; i <= Parser::MAX_DEPTH; ++i)
+        deep += "</a>";
     EXPECT_THROW(Parser::parse(deep), xml::ParseError);
     std::string fits;
-    for (int i = 0; i < Parser::MAX_DEPTH; ++i) fits += "<a>";
-    for (int i = 0; i < Parser::MAX_DEPTH; ++i) fits += "</a>";
+    for (int i = 0; i < Parser::MAX_DEPTH; ++i)
+        fits += "<a>";
+    for (int i = 0; i < Parser::MAX_DEPTH; ++i)
+        fits += "</a>";
     EXPECT_NO_THROW(Parser::parse(fits));
 
     auto root = Parser::parse("<!DOCTYPE A [<!ENTITY big \"xxxxxxxx\">]><A v=\"&big;\"/>");
