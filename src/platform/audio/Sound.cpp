@@ -1,7 +1,7 @@
 #include "platform/audio/Sound.h"
 
-#include <algorithm>
-#include <cmath>
+#include "platform/audio/SampleMath.h"
+
 #include <stdexcept>
 
 namespace audio {
@@ -11,17 +11,11 @@ Sound::Sound(std::vector<int16_t> interleaved) : samples_(std::move(interleaved)
         throw std::invalid_argument("audio::Sound: an odd number of samples is not a stereo sound");
 }
 
-Sound Sound::fromFloat(std::span<const float> interleaved) {
+Sound Sound::fromFloat(std::span<const float> interleaved, float gain) {
     if (interleaved.size() % CHANNELS != 0)
         throw std::invalid_argument("audio::Sound: an odd number of samples is not a stereo sound");
     std::vector<int16_t> out(interleaved.size());
-    for (std::size_t i = 0; i < interleaved.size(); ++i) {
-        float v = interleaved[i];
-        // NaN compares false everywhere; map it to silence rather than to an arbitrary integer.
-        if (!(v == v)) v = 0.0f;
-        v = std::clamp(v, -1.0f, 1.0f) * 32767.0f;
-        out[i] = static_cast<int16_t>(std::lrint(v));
-    }
+    quantise(interleaved.data(), out.data(), interleaved.size(), gain);
     return Sound(std::move(out));
 }
 

@@ -18,8 +18,8 @@ public:
     // Throws std::invalid_argument when the sample count is not a whole number of stereo frames.
     explicit Sound(std::vector<int16_t> interleaved);
 
-    // Quantises float samples (full scale ±1, clamped) to 16 bits, rounding to the nearest step.
-    static Sound fromFloat(std::span<const float> interleaved);
+    // Quantises float samples, times `gain`, to 16 bits (full scale ±1, clamped; rounding to nearest).
+    static Sound fromFloat(std::span<const float> interleaved, float gain = 1.0f);
 
     std::span<const int16_t> samples() const { return samples_; }
     std::size_t frameCount() const { return samples_.size() / CHANNELS; }
