@@ -259,9 +259,10 @@ Sound Synth::render(const Effect& effect) {
         check(where, "start", l.start, 0, MAX_SECONDS);
         check(where, "hold", l.hold, 0, MAX_SECONDS);
         check(where, "velocity", l.velocity, 0, 4);
-        const std::size_t holdEnd = frames(l.start) + frames(l.hold);
-        holdsEnd = std::max(holdsEnd, holdEnd);
-        tailsEnd = std::max(tailsEnd, holdEnd + VoiceRenderer::releaseFrames(l.instrument));
+        std::size_t held = 0;
+        const std::size_t voice = VoiceRenderer::length(l.instrument, frames(l.hold), &held);
+        holdsEnd = std::max(holdsEnd, frames(l.start) + held);
+        tailsEnd = std::max(tailsEnd, frames(l.start) + voice);
     }
     if (length == 0) length = effect.loop ? holdsEnd : tailsEnd;
     checkLength(static_cast<double>(length) / RATE);

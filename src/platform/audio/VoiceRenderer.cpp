@@ -199,12 +199,24 @@ std::size_t VoiceRenderer::releaseFrames(const Instrument& instrument) {
     return std::max(MIN_RELEASE_FRAMES, toFrames(instrument.envelope.release));
 }
 
-std::size_t VoiceRenderer::render(const Instrument& in, double frequency, std::size_t holdFrames, uint32_t seed) {
-    if (holdFrames == 0) return 0;
-    std::size_t total = holdFrames + releaseFrames(in);
+std::size_t VoiceRenderer::length(const Instrument& in, std::size_t holdFrames, std::size_t* held) {
+    if (holdFrames == 0) {
+        if (held) *held = 0;
+        return 0;
+    }
     // A percussive envelope (no sustain) is silent once its decay is over, however long the note.
     const std::size_t attackDecay = toFrames(in.envelope.attack) + toFrames(in.envelope.decay);
-    if (in.envelope.sustain <= 0.0f && attackDecay < holdFrames) total = holdFrames = attackDecay;
+    if (in.envelope.sustain <= 0.0f && attackDecay < holdFrames) {
+        if (held) *held = attackDecay;
+        return attackDecay;
+    }
+    if (held) *held = holdFrames;
+    return holdFrames + releaseFrames(in);
+}
+
+std::size_t VoiceRenderer::render(const Instrument& in, double frequency, std::size_t holdFrames, uint32_t seed) {
+    const std::size_t total = length(in, holdFrames, &holdFrames);
+    if (total == 0) return 0;
     if (voice_.size() < total) voice_.resize(total);
     const bool unison = in.detune > 0.0f;
     if (unison && second_.size() < BLOCK) second_.resize(BLOCK);

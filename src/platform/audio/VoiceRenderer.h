@@ -19,8 +19,10 @@ public:
 
     const float* data() const { return voice_.data(); }
 
-    // Envelope lengths in frames, as render uses them.
+    // The release in frames, as render uses it.
     static std::size_t releaseFrames(const Instrument& instrument);
+    // How many frames of a voice held for holdFrames render makes (and how many of them are held).
+    static std::size_t length(const Instrument& instrument, std::size_t holdFrames, std::size_t* held = nullptr);
 
 private:
     std::vector<float> voice_;
