@@ -21,7 +21,8 @@ namespace {
 std::shared_ptr<const Sound> toneSound(double hz, double seconds) {
     std::vector<int16_t> s(2 * static_cast<std::size_t>(seconds * Sound::SAMPLE_RATE));
     for (std::size_t f = 0; f < s.size() / 2; ++f)
-        s[2 * f] = s[2 * f + 1] = static_cast<int16_t>(8000 * std::sin(2 * M_PI * hz * f / Sound::SAMPLE_RATE));
+        s[2 * f] = s[2 * f + 1] =
+            static_cast<int16_t>(8000 * std::sin(2 * M_PI * hz * f / Sound::SAMPLE_RATE));
     return std::make_shared<const Sound>(std::move(s));
 }
 
@@ -31,7 +32,8 @@ void BM_Mix16Channels(benchmark::State& state) {
     Mixer mixer(std::move(device));
     std::vector<std::shared_ptr<Channel>> channels;
     for (int i = 0; i < 16; ++i) {
-        auto c = mixer.play(toneSound(110.0 * (i + 1), 2.0 + 0.1 * i), 0, 0.3 + 0.1 * (i % 8), (i % 5) * 0.4 - 0.8);
+        auto c = mixer.play(toneSound(110.0 * (i + 1), 2.0 + 0.1 * i), 0, 0.3 + 0.1 * (i % 8),
+                            (i % 5) * 0.4 - 0.8);
         c->setLooping(true);
         channels.push_back(c);
     }
@@ -39,8 +41,8 @@ void BM_Mix16Channels(benchmark::State& state) {
         d->advanceFrames(Sound::SAMPLE_RATE);
         benchmark::DoNotOptimize(d->lastOutput().data());
     }
-    state.counters["ms_per_second_of_audio"] =
-        benchmark::Counter(1000.0 * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ms_per_second_of_audio"] = benchmark::Counter(
+        1000.0 * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Mix16Channels)->Unit(benchmark::kMillisecond);
 
@@ -56,12 +58,20 @@ BENCHMARK(BM_SynthSampleSong)->Unit(benchmark::kMillisecond);
 
 Effect sampleEffect(int i) {
     Effect e;
-    e.layers.push_back({.instrument = {.wave = Waveform::NOISE,
-                                       .envelope = {.attack = 0.002f, .decay = 0.6f, .sustain = 0.0f, .release = 0.2f},
-                                       .filter = {.kind = Filter::Kind::RESONANT_LOW_PASS, .cutoff = 3000, .cutoffEnd = 200, .resonance = 0.4f}},
-                        .hold = 0.8});
-    e.layers.push_back({.instrument = {.wave = Waveform::SQUARE, .gain = 0.3f, .sweep = 12, .vibratoRate = 6, .vibratoDepth = 0.5f},
-                        .frequency = 220.0f + 20.0f * i, .start = 0.1, .hold = 0.6});
+    e.layers.push_back(
+        {.instrument = {.wave = Waveform::NOISE,
+                        .envelope = {.attack = 0.002f, .decay = 0.6f, .sustain = 0.0f, .release = 0.2f},
+                        .filter = {.kind = Filter::Kind::RESONANT_LOW_PASS,
+                                   .cutoff = 3000,
+                                   .cutoffEnd = 200,
+                                   .resonance = 0.4f}},
+         .hold = 0.8});
+    e.layers.push_back(
+        {.instrument =
+             {.wave = Waveform::SQUARE, .gain = 0.3f, .sweep = 12, .vibratoRate = 6, .vibratoDepth = 0.5f},
+         .frequency = 220.0f + 20.0f * i,
+         .start = 0.1,
+         .hold = 0.6});
     return e;
 }
 
@@ -72,11 +82,14 @@ void BM_SynthStartupEstimate(benchmark::State& state) {
         songs.back().seed = 10 + i;
     }
     std::vector<Effect> effects;
-    for (int i = 0; i < 20; ++i) effects.push_back(sampleEffect(i));
+    for (int i = 0; i < 20; ++i)
+        effects.push_back(sampleEffect(i));
     Synth synth;
     for (auto _ : state) {
-        for (const Song& s : songs) benchmark::DoNotOptimize(synth.render(s).samples().data());
-        for (const Effect& e : effects) benchmark::DoNotOptimize(synth.render(e).samples().data());
+        for (const Song& s : songs)
+            benchmark::DoNotOptimize(synth.render(s).samples().data());
+        for (const Effect& e : effects)
+            benchmark::DoNotOptimize(synth.render(e).samples().data());
     }
 }
 BENCHMARK(BM_SynthStartupEstimate)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,7 @@ namespace audio {
 
 // An output that pulls 44.1 kHz stereo float samples from a source once opened.
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     // Starts pulling from source. Returns false when no output is available; the caller then stays silent.
     virtual bool open(AudioSource& source) = 0;

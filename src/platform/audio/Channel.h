@@ -14,7 +14,7 @@ class Mixer;
 // The handle stays valid after the sound has ended, been stopped, or the mixer has gone: it then
 // reports the position it stopped at and ignores changes.
 class Channel {
-public:
+  public:
     using EndHandler = std::function<void(Channel&)>;
 
     static constexpr double MAX_VOLUME = 2.0;
@@ -49,7 +49,7 @@ public:
     // Left and right gains for a volume and pan.
     static void gains(double volume, double pan, float& left, float& right);
 
-private:
+  private:
     friend class Mixer;
 
     // The sound played to its end (called by the mixer when it takes the slot back).

@@ -117,7 +117,8 @@ void Mixer::stopAll() {
         for (auto& owner : core_->owners)
             if (owner && owner->playing()) channels.push_back(owner);
     }
-    for (auto& c : channels) c->stop();
+    for (auto& c : channels)
+        c->stop();
 }
 
 int Mixer::busyChannels() const {

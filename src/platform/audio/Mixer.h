@@ -16,7 +16,7 @@ namespace audio {
 // frame loop's thread; render runs on the device's thread. End-of-sound events are collected from the
 // audio thread and delivered by pollEvents, so handlers run on the frame loop, never on the audio thread.
 class Mixer : public AudioSource {
-public:
+  public:
     static constexpr int MAX_CHANNELS = MixerCore::MAX_CHANNELS;
 
     enum class Failure { NONE, NO_SOUND, BAD_OFFSET, NO_FREE_CHANNEL, NO_DEVICE };
@@ -49,7 +49,7 @@ public:
     // AudioSource: mixes the next frames (the device's thread).
     void render(float* interleaved, std::size_t frames) override;
 
-private:
+  private:
     struct Ended {
         uint64_t clock;
         int slot;

@@ -26,7 +26,8 @@ bool readBeats(std::string_view text, double& out) {
     const auto slash = text.find('/');
     if (slash == std::string_view::npos) return readNumber(text, out);
     double num = 0, den = 0;
-    if (!readNumber(text.substr(0, slash), num) || !readNumber(text.substr(slash + 1), den) || den <= 0) return false;
+    if (!readNumber(text.substr(0, slash), num) || !readNumber(text.substr(slash + 1), den) || den <= 0)
+        return false;
     out = num / den;
     return true;
 }
@@ -45,7 +46,8 @@ bool readPitch(std::string_view text, float& out) {
     if (letter < 'A' || letter > 'G') return false;
     int semitone = STEPS[letter - 'A'];
     std::size_t i = 1;
-    for (; i < text.size() && (text[i] == '#' || text[i] == 'b'); ++i) semitone += text[i] == '#' ? 1 : -1;
+    for (; i < text.size() && (text[i] == '#' || text[i] == 'b'); ++i)
+        semitone += text[i] == '#' ? 1 : -1;
     int octave = 0;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data() + i, end, octave);
@@ -62,10 +64,14 @@ std::vector<Note> NoteParser::parse(std::string_view text) {
     std::size_t index = 0;
     std::size_t at = 0;
     while (at < text.size()) {
-        const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '|'; };
-        while (at < text.size() && isSpace(text[at])) ++at;
+        const auto isSpace = [](char c) {
+            return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '|';
+        };
+        while (at < text.size() && isSpace(text[at]))
+            ++at;
         std::size_t end = at;
-        while (end < text.size() && !isSpace(text[end])) ++end;
+        while (end < text.size() && !isSpace(text[end]))
+            ++end;
         if (end == at) break;
         const std::string_view token = text.substr(at, end - at);
         at = end;

@@ -14,7 +14,7 @@ namespace audio {
 // then optionally ':' and a length in beats (a number or a fraction), then optionally '@' and a
 // velocity. A token without a length takes the previous token's (1 at first).
 class NoteParser {
-public:
+  public:
     // Throws std::invalid_argument naming the token and what is wrong with it.
     static std::vector<Note> parse(std::string_view text);
 };

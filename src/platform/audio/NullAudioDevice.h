@@ -11,7 +11,7 @@ namespace audio {
 // A device with no output, for tests and machines without sound. Time passes only when the owner
 // advances it, which renders that many frames from the source in device-sized blocks.
 class NullAudioDevice : public AudioDevice {
-public:
+  public:
     static constexpr std::size_t BLOCK_FRAMES = 512;
 
     bool open(AudioSource& source) override;
@@ -31,7 +31,7 @@ public:
     int openCalls() const { return openCalls_; }
     int closeCalls() const { return closeCalls_; }
 
-private:
+  private:
     AudioSource* source_ = nullptr;
     bool failOpen_ = false;
     std::vector<float> output_;

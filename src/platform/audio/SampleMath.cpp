@@ -63,7 +63,8 @@ void quantise(const float* in, int16_t* out, std::size_t n, float gain) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), packed);
     }
 #endif
-    for (; i < n; ++i) out[i] = quantiseOne(in[i] * gain);
+    for (; i < n; ++i)
+        out[i] = quantiseOne(in[i] * gain);
 }
 
 } // namespace audio

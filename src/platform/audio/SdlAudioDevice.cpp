@@ -8,7 +8,9 @@
 
 namespace audio {
 
-SdlAudioDevice::~SdlAudioDevice() { close(); }
+SdlAudioDevice::~SdlAudioDevice() {
+    close();
+}
 
 bool SdlAudioDevice::open(AudioSource& source) {
     close();

@@ -16,8 +16,8 @@ struct Song {
     // A looping song is exactly lengthBeats long and the tails of notes sounding at its end continue at
     // its start, so that playing it over and over is seamless.
     bool loop = false;
-    float peak = 0.9f;      // the loudest sample is scaled to this; 0 keeps the raw level
-    uint32_t seed = 1;      // for the noise of drums
+    float peak = 0.9f; // the loudest sample is scaled to this; 0 keeps the raw level
+    uint32_t seed = 1; // for the noise of drums
 };
 
 } // namespace audio

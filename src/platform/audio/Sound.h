@@ -10,7 +10,7 @@ namespace audio {
 // A sound held in memory: interleaved stereo 16-bit PCM at 44.1 kHz. Sounds are immutable once made
 // and shared (std::shared_ptr<const Sound>) between the synthesiser's cache and the mixer's channels.
 class Sound {
-public:
+  public:
     static constexpr int SAMPLE_RATE = 44100;
     static constexpr int CHANNELS = 2;
 
@@ -29,7 +29,7 @@ public:
     static double framesToMs(double frames) { return frames * 1000.0 / SAMPLE_RATE; }
     static double msToFrames(double ms) { return ms * SAMPLE_RATE / 1000.0; }
 
-private:
+  private:
     std::vector<int16_t> samples_;
 };
 

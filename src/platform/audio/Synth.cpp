@@ -52,14 +52,13 @@ void checkInstrument(const std::string& where, const Instrument& in) {
 }
 
 void checkLength(double seconds) {
-    if (seconds > Synth::MAX_SECONDS)
-        fail("sound", "length in seconds", seconds, "at most 600");
+    if (seconds > Synth::MAX_SECONDS) fail("sound", "length in seconds", seconds, "at most 600");
 }
 
 // Mixes indices into a well-spread noise seed.
 uint32_t seedFor(uint32_t base, std::size_t a, std::size_t b, std::size_t c) {
-    uint64_t x = base * 0x9E3779B97F4A7C15ull ^ (a + 1) * 0xBF58476D1CE4E5B9ull ^ (b + 1) * 0x94D049BB133111EBull ^
-                 (c + 1) * 0x2545F4914F6CDD1Dull;
+    uint64_t x = base * 0x9E3779B97F4A7C15ull ^ (a + 1) * 0xBF58476D1CE4E5B9ull ^
+                 (b + 1) * 0x94D049BB133111EBull ^ (c + 1) * 0x2545F4914F6CDD1Dull;
     x ^= x >> 31;
     x *= 0xD6E8FEB86659FD93ull;
     x ^= x >> 32;
@@ -83,12 +82,15 @@ void fadeEnd(std::vector<float>& mix, std::size_t length) {
     }
 }
 
-std::size_t frames(double seconds) { return static_cast<std::size_t>(std::llround(seconds * RATE)); }
+std::size_t frames(double seconds) {
+    return static_cast<std::size_t>(std::llround(seconds * RATE));
+}
 
 // Where a track's non-repeating notes end, in beats.
 double trackEnd(const Track& t) {
     double beats = t.startBeat;
-    for (const Note& n : t.notes) beats += n.beats;
+    for (const Note& n : t.notes)
+        beats += n.beats;
     return beats;
 }
 
@@ -109,7 +111,8 @@ void checkSong(const Song& song) {
         for (std::size_t ni = 0; ni < t.notes.size(); ++ni) {
             const Note& n = t.notes[ni];
             const auto noteWhere = [&] { return where + ", note " + std::to_string(ni); };
-            if (!std::isfinite(n.beats) || n.beats < 0 || n.beats > 100000) fail(noteWhere(), "beats", n.beats, "from 0 to 100000");
+            if (!std::isfinite(n.beats) || n.beats < 0 || n.beats > 100000)
+                fail(noteWhere(), "beats", n.beats, "from 0 to 100000");
             if (!std::isfinite(n.velocity) || n.velocity < 0 || n.velocity > 4)
                 fail(noteWhere(), "velocity", n.velocity, "from 0 to 4");
             if (n.count < 0 || n.count > Note::MAX_CHORD) fail(noteWhere(), "count", n.count, "from 0 to 4");
@@ -127,7 +130,9 @@ void checkSong(const Song& song) {
 
 } // namespace
 
-double Synth::frequency(double pitch) { return 440.0 * std::exp2((pitch - 69.0) / 12.0); }
+double Synth::frequency(double pitch) {
+    return 440.0 * std::exp2((pitch - 69.0) / 12.0);
+}
 
 bool Synth::place(std::size_t voice, std::size_t frames, std::size_t start, float left, float right,
                   std::size_t length, bool wrap) {
@@ -158,7 +163,8 @@ void Synth::mixPlacements(std::size_t length) {
     for (std::size_t c0 = 0; c0 < length; c0 += CHUNK) {
         const std::size_t c1 = std::min(length, c0 + CHUNK);
         std::fill(mix_.begin() + 2 * c0, mix_.begin() + 2 * c1, 0.0f);
-        while (next < placements_.size() && placements_[next].start < c1) active_.push_back(next++);
+        while (next < placements_.size() && placements_[next].start < c1)
+            active_.push_back(next++);
         std::size_t kept = 0;
         for (std::size_t i : active_) {
             const Placement& p = placements_[i];
@@ -192,11 +198,13 @@ Sound Synth::render(const Song& song) {
     if (lengthBeats <= 0) {
         for (const Track& t : song.tracks)
             if (!t.repeat) lengthBeats = std::max(lengthBeats, trackEnd(t));
-        if (lengthBeats <= 0 && std::any_of(song.tracks.begin(), song.tracks.end(), [](const Track& t) { return t.repeat; }))
+        if (lengthBeats <= 0 &&
+            std::any_of(song.tracks.begin(), song.tracks.end(), [](const Track& t) { return t.repeat; }))
             throw std::invalid_argument("synth: song: repeating tracks need the song's lengthBeats");
     }
     std::size_t tail = 0;
-    for (const Track& t : song.tracks) tail = std::max(tail, VoiceRenderer::releaseFrames(t.instrument));
+    for (const Track& t : song.tracks)
+        tail = std::max(tail, VoiceRenderer::releaseFrames(t.instrument));
     const auto length = static_cast<std::size_t>(std::llround(lengthBeats * framesPerBeat));
     const std::size_t buffer = song.loop ? length : length + tail;
     checkLength(static_cast<double>(buffer) / RATE);
@@ -221,7 +229,8 @@ Sound Synth::render(const Song& song) {
             const Note& note = t.notes[index++];
             if (note.count > 0 && note.velocity > 0.0f) {
                 const auto start = static_cast<std::size_t>(std::llround(beat * framesPerBeat));
-                const auto end = static_cast<std::size_t>(std::llround((beat + note.beats * t.gate) * framesPerBeat));
+                const auto end =
+                    static_cast<std::size_t>(std::llround((beat + note.beats * t.gate) * framesPerBeat));
                 float left, right;
                 panGains(t.instrument, note.velocity, left, right);
                 for (int p = 0; p < note.count; ++p) {
@@ -229,13 +238,14 @@ Sound Synth::render(const Song& song) {
                     auto found = cache.find(key);
                     if (found == cache.end()) {
                         const double hz = frequency(note.pitches[p] + t.transpose);
-                        const std::size_t n =
-                            voice_.render(t.instrument, hz, end - start, seedFor(song.seed, ti, cache.size(), 0));
+                        const std::size_t n = voice_.render(t.instrument, hz, end - start,
+                                                            seedFor(song.seed, ti, cache.size(), 0));
                         const std::size_t offset = voices_.size();
                         voices_.insert(voices_.end(), voice_.data(), voice_.data() + n);
                         found = cache.emplace(key, Cached{offset, n}).first;
                     }
-                    cut |= place(found->second.offset, found->second.frames, start, left, right, buffer, song.loop);
+                    cut |= place(found->second.offset, found->second.frames, start, left, right, buffer,
+                                 song.loop);
                 }
             }
             beat += note.beats;
@@ -279,7 +289,8 @@ Sound Synth::render(const Effect& effect) {
         }
         float left, right;
         panGains(l.instrument, l.velocity, left, right);
-        const std::size_t n = voice_.render(l.instrument, l.frequency, frames(l.hold), seedFor(effect.seed, li, 0, 0));
+        const std::size_t n =
+            voice_.render(l.instrument, l.frequency, frames(l.hold), seedFor(effect.seed, li, 0, 0));
         const std::size_t offset = voices_.size();
         voices_.insert(voices_.end(), voice_.data(), voice_.data() + n);
         cut |= place(offset, n, start, left, right, length, effect.loop);

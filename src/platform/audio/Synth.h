@@ -15,7 +15,7 @@ namespace audio {
 // lets a tune be made from one rendering of each distinct note.
 // One Synth reuses its buffers from sound to sound; make all of a program's sounds with one.
 class Synth {
-public:
+  public:
     static constexpr double MAX_SECONDS = 600.0;
 
     // Both throw std::invalid_argument naming the track, note, layer and field that is out of range.
@@ -25,7 +25,7 @@ public:
     // Hz of a MIDI pitch (69 = A4 = 440 Hz).
     static double frequency(double pitch);
 
-private:
+  private:
     // A stretch of a rendered voice added into the sound at `start`.
     struct Placement {
         std::size_t start;

@@ -20,10 +20,10 @@ struct Voice {
     bool looping = false;
     const int16_t* samples = nullptr; // interleaved stereo
     std::size_t frames = 0;
-    std::size_t cursor = 0;           // next frame to play
+    std::size_t cursor = 0;                      // next frame to play
     float gainLeft = 0.0f, gainRight = 0.0f;     // gains in use now
     float targetLeft = 0.0f, targetRight = 0.0f; // gains being ramped to
-    uint64_t endClock = 0;            // mixer clock (frames) at which the sound ended
+    uint64_t endClock = 0;                       // mixer clock (frames) at which the sound ended
 
     bool sounding() const { return state == State::PLAYING || state == State::STOPPING; }
 };

@@ -17,10 +17,11 @@ constexpr std::size_t MIN_RELEASE_FRAMES = Sound::SAMPLE_RATE / 1000;
 
 // sin(2 pi x) for x in [0, 1), by table and linear interpolation (error below 1e-6).
 class SineTable {
-public:
+  public:
     static constexpr int SIZE = 4096;
     SineTable() {
-        for (int i = 0; i <= SIZE; ++i) values_[i] = static_cast<float>(std::sin(2.0 * std::numbers::pi * i / SIZE));
+        for (int i = 0; i <= SIZE; ++i)
+            values_[i] = static_cast<float>(std::sin(2.0 * std::numbers::pi * i / SIZE));
     }
     float operator()(float phase) const {
         const float x = phase * SIZE;
@@ -29,7 +30,7 @@ public:
         return values_[i] + (values_[i + 1] - values_[i]) * f;
     }
 
-private:
+  private:
     std::array<float, SIZE + 1> values_{};
 };
 
@@ -64,14 +65,16 @@ struct Oscillator {
 // Phases at which each shape crosses zero going its way, so every note starts from silence.
 float startPhase(Waveform wave) {
     switch (wave) {
-    case Waveform::SAW: return 0.5f;
-    case Waveform::TRIANGLE: return 0.25f;
-    default: return 0.0f;
+    case Waveform::SAW:
+        return 0.5f;
+    case Waveform::TRIANGLE:
+        return 0.25f;
+    default:
+        return 0.0f;
     }
 }
 
-template <Waveform W>
-void oscillate(Oscillator& osc, float inc, float duty, float noise, float* out, int n) {
+template <Waveform W> void oscillate(Oscillator& osc, float inc, float duty, float noise, float* out, int n) {
     float p = osc.phase;
     uint32_t rng = osc.rng;
     for (int i = 0; i < n; ++i) {
@@ -102,11 +105,21 @@ void oscillate(Oscillator& osc, float inc, float duty, float noise, float* out, 
 
 void oscillate(Waveform wave, Oscillator& osc, float inc, float duty, float noise, float* out, int n) {
     switch (wave) {
-    case Waveform::SINE: oscillate<Waveform::SINE>(osc, inc, duty, noise, out, n); break;
-    case Waveform::SQUARE: oscillate<Waveform::SQUARE>(osc, inc, duty, noise, out, n); break;
-    case Waveform::SAW: oscillate<Waveform::SAW>(osc, inc, duty, noise, out, n); break;
-    case Waveform::TRIANGLE: oscillate<Waveform::TRIANGLE>(osc, inc, duty, noise, out, n); break;
-    case Waveform::NOISE: oscillate<Waveform::NOISE>(osc, inc, duty, noise, out, n); break;
+    case Waveform::SINE:
+        oscillate<Waveform::SINE>(osc, inc, duty, noise, out, n);
+        break;
+    case Waveform::SQUARE:
+        oscillate<Waveform::SQUARE>(osc, inc, duty, noise, out, n);
+        break;
+    case Waveform::SAW:
+        oscillate<Waveform::SAW>(osc, inc, duty, noise, out, n);
+        break;
+    case Waveform::TRIANGLE:
+        oscillate<Waveform::TRIANGLE>(osc, inc, duty, noise, out, n);
+        break;
+    case Waveform::NOISE:
+        oscillate<Waveform::NOISE>(osc, inc, duty, noise, out, n);
+        break;
     }
 }
 
@@ -119,13 +132,15 @@ struct FilterState {
 void filterBlock(const Filter& spec, float cutoff, FilterState& st, float* buf, int n) {
     cutoff = std::clamp(cutoff, 10.0f, 0.45f * RATE);
     switch (spec.kind) {
-    case Filter::Kind::NONE: return;
+    case Filter::Kind::NONE:
+        return;
     case Filter::Kind::LOW_PASS:
     case Filter::Kind::HIGH_PASS: {
         const float a = 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * cutoff / RATE);
         float y = st.low;
         if (spec.kind == Filter::Kind::LOW_PASS) {
-            for (int i = 0; i < n; ++i) buf[i] = y += a * (buf[i] - y);
+            for (int i = 0; i < n; ++i)
+                buf[i] = y += a * (buf[i] - y);
         } else {
             for (int i = 0; i < n; ++i) {
                 y += a * (buf[i] - y);
@@ -159,7 +174,9 @@ void filterBlock(const Filter& spec, float cutoff, FilterState& st, float* buf, 
     }
 }
 
-std::size_t toFrames(float seconds) { return static_cast<std::size_t>(std::lround(std::max(0.0f, seconds) * RATE)); }
+std::size_t toFrames(float seconds) {
+    return static_cast<std::size_t>(std::lround(std::max(0.0f, seconds) * RATE));
+}
 
 // Multiplies the voice by its envelope: attack, decay, sustain until `hold`, then release to 0.
 void applyEnvelope(const Envelope& e, std::size_t hold, std::size_t total, float* buf) {
@@ -170,7 +187,8 @@ void applyEnvelope(const Envelope& e, std::size_t hold, std::size_t total, float
     std::size_t i = 0;
     if (attack > 0) {
         const float step = 1.0f / static_cast<float>(attack);
-        for (const std::size_t end = std::min(attack, hold); i < end; ++i) buf[i] *= level = static_cast<float>(i) * step;
+        for (const std::size_t end = std::min(attack, hold); i < end; ++i)
+            buf[i] *= level = static_cast<float>(i) * step;
         if (i == attack) level = 1.0f;
     }
     if (i == attack && i < hold) {
@@ -182,7 +200,8 @@ void applyEnvelope(const Envelope& e, std::size_t hold, std::size_t total, float
             buf[i] *= level = sustain + distance;
         }
         if (i == attack + decay) level = sustain;
-        for (; i < hold; ++i) buf[i] *= level;
+        for (; i < hold; ++i)
+            buf[i] *= level;
     }
     const std::size_t release = total - hold;
     if (release == 0) return;
@@ -214,7 +233,8 @@ std::size_t VoiceRenderer::length(const Instrument& in, std::size_t holdFrames, 
     return holdFrames + releaseFrames(in);
 }
 
-std::size_t VoiceRenderer::render(const Instrument& in, double frequency, std::size_t holdFrames, uint32_t seed) {
+std::size_t VoiceRenderer::render(const Instrument& in, double frequency, std::size_t holdFrames,
+                                  uint32_t seed) {
     const std::size_t total = length(in, holdFrames, &holdFrames);
     if (total == 0) return 0;
     if (voice_.size() < total) voice_.resize(total);
@@ -254,17 +274,20 @@ std::size_t VoiceRenderer::render(const Instrument& in, double frequency, std::s
         oscillate(in.wave, a, std::min(inc * spread, maxInc), duty, noise, out, n);
         if (unison) {
             oscillate(in.wave, b, std::min(inc / spread, maxInc), duty, noise, second_.data(), n);
-            for (int i = 0; i < n; ++i) out[i] = 0.5f * (out[i] + second_[i]);
+            for (int i = 0; i < n; ++i)
+                out[i] = 0.5f * (out[i] + second_[i]);
         }
         if (in.filter.kind != Filter::Kind::NONE) {
-            const float cutoff = cutoffSweeps ? in.filter.cutoff * std::pow(cutoffRatio, t / static_cast<float>(total))
-                                              : in.filter.cutoff;
+            const float cutoff = cutoffSweeps
+                                     ? in.filter.cutoff * std::pow(cutoffRatio, t / static_cast<float>(total))
+                                     : in.filter.cutoff;
             filterBlock(in.filter, cutoff, filter, out, n);
         }
         if (tremoloDepth > 0.0f && in.tremoloRate > 0.0f) {
             float g = tremolo(at);
             const float step = (tremolo(at + n) - g) / static_cast<float>(n);
-            for (int i = 0; i < n; ++i, g += step) out[i] *= g;
+            for (int i = 0; i < n; ++i, g += step)
+                out[i] *= g;
         }
     }
     applyEnvelope(in.envelope, holdFrames, total, voice_.data());

@@ -11,7 +11,7 @@ constexpr float UNIT = 1.0f / 32768.0f;
 }
 
 TEST(Mixdown, SumsVoicesAndMarksTheirEnds) {
-    const std::vector<int16_t> a = {1000, 2000, 3000, 4000};     // two frames
+    const std::vector<int16_t> a = {1000, 2000, 3000, 4000};       // two frames
     const std::vector<int16_t> b = {100, 100, 100, 100, 100, 100}; // three frames
     Voice voices[3];
     voices[0] = {Voice::State::PLAYING, false, a.data(), 2, 0, 1.0f, 1.0f, 1.0f, 1.0f, 0};
@@ -21,7 +21,8 @@ TEST(Mixdown, SumsVoicesAndMarksTheirEnds) {
     float out[8];
     mixdown(voices, limiter, out, 4, 1000);
     const float expected[8] = {1050 * UNIT, 2200 * UNIT, 3050 * UNIT, 4200 * UNIT, 0, 0, 0, 0};
-    for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(out[i], expected[i]) << i;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_FLOAT_EQ(out[i], expected[i]) << i;
     EXPECT_EQ(voices[0].state, Voice::State::ENDED);
     EXPECT_EQ(voices[0].endClock, 1002u);
     EXPECT_EQ(voices[1].state, Voice::State::ENDED);

@@ -1,5 +1,5 @@
-#include "platform/audio/Mixdown.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/Mixdown.h"
 #include "platform/audio/NullAudioDevice.h"
 
 #include <gtest/gtest.h>
@@ -97,8 +97,10 @@ TEST_F(MixerFixture, AFailedStartReturnsNoneAndSaysWhy) {
 TEST_F(MixerFixture, AllChannelsBusyFailsUntilOneIsFree) {
     auto sound = rampSound(44100);
     std::vector<std::shared_ptr<Channel>> channels;
-    for (int i = 0; i < Mixer::MAX_CHANNELS; ++i) channels.push_back(mixer->play(sound));
-    for (auto& c : channels) ASSERT_TRUE(c);
+    for (int i = 0; i < Mixer::MAX_CHANNELS; ++i)
+        channels.push_back(mixer->play(sound));
+    for (auto& c : channels)
+        ASSERT_TRUE(c);
     EXPECT_EQ(mixer->play(sound), nullptr);
     EXPECT_EQ(mixer->lastFailure(), Mixer::Failure::NO_FREE_CHANNEL);
 
@@ -222,13 +224,16 @@ TEST_F(MixerFixture, VolumeAboveOneIsLimitedSoTheMixNeverClips) {
 
     // Three loud sounds at volume 2 would reach about 4.5 times full scale.
     std::vector<std::shared_ptr<Channel>> loud;
-    for (int i = 0; i < 3; ++i) loud.push_back(mixer->play(rampSound(44100), 100.0 * i, 2.0));
+    for (int i = 0; i < 3; ++i)
+        loud.push_back(mixer->play(rampSound(44100), 100.0 * i, 2.0));
     auto square = std::vector<int16_t>(2 * 44100);
-    for (std::size_t f = 0; f < 44100; ++f) square[2 * f] = square[2 * f + 1] = (f / 50) % 2 ? 25000 : -25000;
+    for (std::size_t f = 0; f < 44100; ++f)
+        square[2 * f] = square[2 * f + 1] = (f / 50) % 2 ? 25000 : -25000;
     loud.push_back(mixer->play(std::make_shared<const Sound>(std::move(square)), 0, 2.0));
     device->advanceMs(800);
     float peak = 0.0f;
-    for (float s : device->lastOutput()) peak = std::max(peak, std::fabs(s));
+    for (float s : device->lastOutput())
+        peak = std::max(peak, std::fabs(s));
     EXPECT_LE(peak, 1.0f);
     EXPECT_GT(peak, 0.9f); // limited, not muted
 }
@@ -245,7 +250,8 @@ TEST_F(MixerFixture, VolumeAndPanAreClampedAndRampedWithoutSteps) {
     device->advanceFrames(4 * SLEW_FRAMES);
     // The gain moves to its new value gradually, then holds: left full, right silent.
     float biggestStep = 0.0f;
-    for (std::size_t f = 1; f < 4 * SLEW_FRAMES; ++f) biggestStep = std::max(biggestStep, std::fabs(right(f) - right(f - 1)));
+    for (std::size_t f = 1; f < 4 * SLEW_FRAMES; ++f)
+        biggestStep = std::max(biggestStep, std::fabs(right(f) - right(f - 1)));
     EXPECT_LT(biggestStep, 8000 * UNIT / 32);
     EXPECT_FLOAT_EQ(left(4 * SLEW_FRAMES - 1), 8000 * UNIT);
     EXPECT_FLOAT_EQ(right(4 * SLEW_FRAMES - 1), 0.0f);
@@ -268,7 +274,8 @@ TEST_F(MixerFixture, ALoopingChannelWrapsWithoutAGapOrAnEndEvent) {
     ch->onEnd([&](Channel&) { ++ends; });
     ch->setLooping(true);
     device->advanceFrames(2500);
-    for (std::size_t f = 0; f < 2500; ++f) ASSERT_FLOAT_EQ(left(f), static_cast<float>(f % 1000) * UNIT);
+    for (std::size_t f = 0; f < 2500; ++f)
+        ASSERT_FLOAT_EQ(left(f), static_cast<float>(f % 1000) * UNIT);
     EXPECT_NEAR(ch->position(), Sound::framesToMs(500), 1e-9);
     EXPECT_EQ(mixer->pollEvents(), 0);
 

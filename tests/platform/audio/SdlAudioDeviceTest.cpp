@@ -1,5 +1,5 @@
-#include "platform/audio/Mixer.h"
 #include "platform/audio/SdlAudioDevice.h"
+#include "platform/audio/Mixer.h"
 
 #include <gtest/gtest.h>
 
