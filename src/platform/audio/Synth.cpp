@@ -231,15 +231,19 @@ Sound Synth::render(const Song& song) {
                 const auto start = static_cast<std::size_t>(std::llround(beat * framesPerBeat));
                 const auto end =
                     static_cast<std::size_t>(std::llround((beat + note.beats * t.gate) * framesPerBeat));
+                // A note held past the end of the sound (or longer than a loop) stops there: rendering
+                // it whole could take any amount of memory.
+                const std::size_t hold =
+                    std::min(end - start, song.loop ? buffer : buffer - std::min(start, buffer));
                 float left, right;
                 panGains(t.instrument, note.velocity, left, right);
                 for (int p = 0; p < note.count; ++p) {
-                    const auto key = std::make_pair(note.pitches[p], end - start);
+                    const auto key = std::make_pair(note.pitches[p], hold);
                     auto found = cache.find(key);
                     if (found == cache.end()) {
                         const double hz = frequency(note.pitches[p] + t.transpose);
-                        const std::size_t n = voice_.render(t.instrument, hz, end - start,
-                                                            seedFor(song.seed, ti, cache.size(), 0));
+                        const std::size_t n =
+                            voice_.render(t.instrument, hz, hold, seedFor(song.seed, ti, cache.size(), 0));
                         const std::size_t offset = voices_.size();
                         voices_.insert(voices_.end(), voice_.data(), voice_.data() + n);
                         found = cache.emplace(key, Cached{offset, n}).first;
@@ -289,8 +293,8 @@ Sound Synth::render(const Effect& effect) {
         }
         float left, right;
         panGains(l.instrument, l.velocity, left, right);
-        const std::size_t n =
-            voice_.render(l.instrument, l.frequency, frames(l.hold), seedFor(effect.seed, li, 0, 0));
+        const std::size_t hold = std::min(frames(l.hold), effect.loop ? length : length - start);
+        const std::size_t n = voice_.render(l.instrument, l.frequency, hold, seedFor(effect.seed, li, 0, 0));
         const std::size_t offset = voices_.size();
         voices_.insert(voices_.end(), voice_.data(), voice_.data() + n);
         cut |= place(offset, n, start, left, right, length, effect.loop);

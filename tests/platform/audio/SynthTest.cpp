@@ -208,6 +208,24 @@ TEST(Synth, ALoopingSongIsWholeBeatsLongAndJoinsWithoutAClick) {
     EXPECT_EQ(synth.render(song(false)).frameCount(), 4u * 22050 + std::size_t(0.3 * RATE));
 }
 
+TEST(Synth, ANoteHeldPastTheEndStopsThere) {
+    // Days of held note in a two-second song: rendered only as far as the song goes, faded at its end.
+    Song song;
+    song.lengthBeats = 4;
+    song.peak = 0;
+    song.tracks.push_back({.instrument = {.envelope = FLAT}, .notes = {Note::tone(60, 1e5)}});
+    Synth synth;
+    const Sound s = synth.render(song);
+    EXPECT_EQ(s.frameCount(), 4u * 22050 + std::size_t(std::lround(0.005 * RATE))); // plus the release
+    EXPECT_EQ(s.samples().back(), 0);
+    song.loop = true;
+    EXPECT_EQ(synth.render(song).frameCount(), 4u * 22050);
+
+    Effect e = tone({.envelope = FLAT}, 440, 500.0);
+    e.length = 0.5;
+    EXPECT_EQ(synth.render(e).frameCount(), 22050u);
+}
+
 TEST(Synth, TheSameDescriptionAlwaysGivesTheSameSamples) {
     Effect burst;
     burst.layers.push_back(
