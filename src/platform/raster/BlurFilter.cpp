@@ -5,55 +5,52 @@
 #include "platform/raster/Pixel.h"
 
 #include <algorithm>
-#include <array>
+#include <cstring>
 
 namespace raster {
 namespace {
 
-using detail::BlurPlanes;
 using detail::BoxKernel;
 
-// (c * RECIPROCAL[a] + 32768) >> 16 is c * 255 / a rounded.
-const std::array<std::uint32_t, 256> RECIPROCAL = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t a = 1; a < 256; ++a) t[a] = (255u * 65536u + a / 2) / a;
-    return t;
-}();
+// Whether every pixel of the row is opaque: then premultiplying changes nothing.
+__attribute__((target_clones("avx2", "default"))) bool allOpaque(const std::uint32_t* p, int n) {
+    std::uint32_t all = 0xFF000000u;
+    for (int i = 0; i < n; ++i) all &= p[i];
+    return all == 0xFF000000u;
+}
 
-// Premultiplied channels of the w x h pixels at the rect's corner, 4 values per pixel (b, g, r, a).
-void load(const Bitmap& bitmap, const IntRect& r, std::uint16_t* plane) {
-    for (int y = 0; y < r.height; ++y) {
-        const std::uint32_t* src = bitmap.row(r.y + y) + r.x;
-        std::uint16_t* out = plane + std::size_t(y) * r.width * 4;
-        for (int x = 0; x < r.width; ++x) {
-            const std::uint32_t p = src[x], a = p >> 24;
-            out[4 * x + 0] = std::uint16_t(pixel::div255(pixel::blue(p) * a));
-            out[4 * x + 1] = std::uint16_t(pixel::div255(pixel::green(p) * a));
-            out[4 * x + 2] = std::uint16_t(pixel::div255(pixel::red(p) * a));
-            out[4 * x + 3] = std::uint16_t(a);
-        }
+// Premultiplied copy of a row, same layout. Branch-free so that it vectorises.
+__attribute__((target_clones("avx2", "default"))) void premultiply(const std::uint32_t* in, std::uint32_t* out,
+                                                                    int n) {
+    if (allOpaque(in, n)) {
+        std::memcpy(out, in, std::size_t(n) * 4);
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t p = in[i], a = p >> 24;
+        out[i] = pixel::pack(a, pixel::div255(pixel::red(p) * a), pixel::div255(pixel::green(p) * a),
+                             pixel::div255(pixel::blue(p) * a));
     }
 }
 
-void store(Bitmap& bitmap, const IntRect& r, const std::uint16_t* plane) {
-    for (int y = 0; y < r.height; ++y) {
-        std::uint32_t* dst = bitmap.row(r.y + y) + r.x;
-        const std::uint16_t* in = plane + std::size_t(y) * r.width * 4;
-        for (int x = 0; x < r.width; ++x) {
-            const std::uint32_t a = in[4 * x + 3];
-            std::uint32_t b = in[4 * x + 0], g = in[4 * x + 1], rd = in[4 * x + 2];
-            if (a == 0) {
-                dst[x] = 0;
-                continue;
-            }
-            if (a != 255) {
-                const std::uint32_t k = RECIPROCAL[a];
-                b = std::min(255u, (b * k + 32768) >> 16);
-                g = std::min(255u, (g * k + 32768) >> 16);
-                rd = std::min(255u, (rd * k + 32768) >> 16);
-            }
-            dst[x] = pixel::pack(a, rd, g, b);
-        }
+// Back to straight alpha; fully transparent pixels become 0 (their channels are 0 already).
+// Written without branches or library calls so that it vectorises.
+__attribute__((target_clones("avx2", "default"))) void unpremultiply(const std::uint32_t* in, std::uint32_t* out,
+                                                                      int n) {
+    if (allOpaque(in, n)) {
+        std::memcpy(out, in, std::size_t(n) * 4);
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t p = in[i];
+        const int a = int(p >> 24);
+        const float k = 255.0f / float(a | (a == 0));
+        // Blurred premultiplied channels never exceed alpha, so only rounding can pass 255.
+        const int r = int(float(int(p >> 16 & 0xFF)) * k + 0.5f);
+        const int g = int(float(int(p >> 8 & 0xFF)) * k + 0.5f);
+        const int b = int(float(int(p & 0xFF)) * k + 0.5f);
+        out[i] = std::uint32_t(a) << 24 | std::uint32_t(r > 255 ? 255 : r) << 16 |
+                 std::uint32_t(g > 255 ? 255 : g) << 8 | std::uint32_t(b > 255 ? 255 : b);
     }
 }
 
@@ -71,22 +68,15 @@ void BlurFilter::apply(Bitmap& bitmap, const IntRect& area) const {
     const IntPoint grow = reach();
     const IntRect r = content.inflated(grow.x, grow.y).intersection(clipped);
 
-    BlurPlanes& planes = detail::threadPlanes();
-    planes.reserve(r.height, r.width * 4);
-    planes.reserve(r.width, r.height * 4);
-    std::uint16_t* data = planes.first();
-    load(bitmap, r, data);
-    data = planes.blurDown(data, r.height, r.width * 4, ky, passes);
-    if (!kx.isIdentity()) {
-        // Blur along x as columns of the transposed plane, then turn it back.
-        std::uint16_t* other = data == planes.first() ? planes.second() : planes.first();
-        detail::transpose<4>(data, other, r.height, r.width);
-        data = planes.blurDown(other, r.width, r.height * 4, kx, passes);
-        other = data == planes.first() ? planes.second() : planes.first();
-        detail::transpose<4>(data, other, r.width, r.height);
-        data = other;
-    }
-    store(bitmap, r, data);
+    // Rows go through as premultiplied words; the pipeline sees their bytes.
+    detail::threadPipeline().run(
+        r.height, r.width * 4, 4, kx, ky, passes,
+        [&](int y, std::uint8_t* row) {
+            premultiply(bitmap.row(r.y + y) + r.x, reinterpret_cast<std::uint32_t*>(row), r.width);
+        },
+        [&](int y, const std::uint8_t* row) {
+            unpremultiply(reinterpret_cast<const std::uint32_t*>(row), bitmap.row(r.y + y) + r.x, r.width);
+        });
     bitmap.keepOpaque(r);
 }
 

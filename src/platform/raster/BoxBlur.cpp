@@ -2,47 +2,125 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace raster::detail {
 namespace {
 
 // Largest box width accepted; wider boxes are clamped.
 constexpr double MAX_AMOUNT = 255;
-// Up to this divisor the sums fit 16 bits and (sum + divisor / 2) * reciprocal >> 16 keeps every
-// uniform area exactly as it was.
+// Up to this divisor, (sum + divisor / 2) * reciprocal >> 16 keeps every uniform area exactly as
+// it was; wider plain boxes divide exactly instead.
 constexpr std::uint32_t NARROW_DIVISOR = 128;
 
-// out = (inner * S + edge * (lo + hi) + divisor / 2) / divisor, with S the sum of the inner taps,
-// then S slides on by one row: S += add - sub. 16-bit lanes, so the loop vectorises widely.
-__attribute__((target_clones("avx2", "default"))) void passRowNarrow(
-    std::uint16_t* out, std::uint16_t* sums, const std::uint16_t* lo, const std::uint16_t* hi,
-    const std::uint16_t* add, const std::uint16_t* sub, int cols, std::uint16_t inner, std::uint16_t edge,
-    std::uint16_t bias, std::uint16_t reciprocal) {
-    for (int j = 0; j < cols; ++j) {
-        const std::uint16_t t = std::uint16_t(inner * sums[j] + edge * (lo[j] + hi[j]) + bias);
-        out[j] = std::uint16_t((std::uint32_t(t) * reciprocal) >> 16);
-        sums[j] = std::uint16_t(sums[j] + add[j] - sub[j]);
+// Window sums are at most 255 x divisor <= 65535, so 16-bit arithmetic is exact.
+struct Divide {
+    std::uint32_t divisor, bias, reciprocal;
+    bool narrow;
+    explicit Divide(const BoxKernel& k)
+        : divisor(k.divisor), bias(k.divisor / 2), reciprocal((65536 + k.divisor - 1) / k.divisor),
+          narrow(k.divisor <= NARROW_DIVISOR) {}
+    std::uint8_t operator()(std::uint32_t t) const {
+        t += bias;
+        return std::uint8_t(narrow ? (t * reciprocal) >> 16 : t / divisor);
+    }
+};
+
+// p[j + c] = p[j] + in[j]: running sums per channel, wrapping at 16 bits (the window sums taken
+// as differences stay exact, being below 65536).
+void prefixSums(const std::uint8_t* in, std::uint16_t* p, int n, int c) {
+    std::fill_n(p, c, std::uint16_t{0});
+    int i = 0;
+#ifdef __SSE2__
+    if (c == 4) {
+        // Two pixels per step: [a, b] becomes [s + a, s + a + b], s the running sum of both lanes.
+        const __m128i zero = _mm_setzero_si128();
+        __m128i s = zero;
+        for (; i + 2 <= n; i += 2) {
+            const __m128i v = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + 4 * i)), zero);
+            const __m128i sum = _mm_add_epi16(_mm_add_epi16(v, _mm_slli_si128(v, 8)), s);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 4 * (i + 1)), sum);
+            s = _mm_unpackhi_epi64(sum, sum);
+        }
+    }
+#endif
+    for (int j = i * c; j < n * c; ++j) p[j + c] = std::uint16_t(p[j] + in[j]);
+}
+
+// The pixels whose taps all lie in the row; hiOff, loOff and edgeOff are in values.
+template <bool PLAIN>
+__attribute__((target_clones("avx2", "default"))) void rowInterior(std::uint8_t* out, const std::uint8_t* in,
+                                                                    const std::uint16_t* p, int from, int to,
+                                                                    int hiOff, int loOff, int edgeOff,
+                                                                    std::uint16_t inner, std::uint16_t edge,
+                                                                    std::uint16_t bias, std::uint16_t reciprocal) {
+    for (int j = from; j < to; ++j) {
+        std::uint16_t t = std::uint16_t(p[j + hiOff] - p[j - loOff]);
+        if constexpr (!PLAIN) t = std::uint16_t(inner * t + edge * (in[j - edgeOff] + in[j + edgeOff]));
+        out[j] = std::uint8_t((std::uint32_t(std::uint16_t(t + bias)) * reciprocal) >> 16);
     }
 }
 
-// The same for a plain box (every tap weight 1, the edge taps being part of the sum).
-__attribute__((target_clones("avx2", "default"))) void passRowPlainNarrow(
-    std::uint16_t* out, std::uint16_t* sums, const std::uint16_t* add, const std::uint16_t* sub, int cols,
-    std::uint16_t bias, std::uint16_t reciprocal) {
-    for (int j = 0; j < cols; ++j) {
-        out[j] = std::uint16_t((std::uint32_t(std::uint16_t(sums[j] + bias)) * reciprocal) >> 16);
-        sums[j] = std::uint16_t(sums[j] + add[j] - sub[j]);
+// One pass along a row of n pixels of c values.
+void rowPass(const std::uint8_t* in, std::uint8_t* out, int n, int c, const BoxKernel& k, std::uint16_t* p) {
+    prefixSums(in, p, n, c);
+    const int R = k.radius;
+    const bool plain = k.isPlain();
+    // The summed taps of pixel i are [i - lo, i + hi).
+    const int lo = plain ? R : R - 1, hi = plain ? R + 1 : R;
+    const Divide div(k);
+    auto generic = [&](int i) {
+        const int a = std::clamp(i - lo, 0, n), b = std::clamp(i + hi, 0, n);
+        for (int ch = 0; ch < c; ++ch) {
+            std::uint32_t t = std::uint16_t(p[b * c + ch] - p[a * c + ch]);
+            if (!plain) {
+                const std::uint32_t l = i - R >= 0 ? in[(i - R) * c + ch] : 0;
+                const std::uint32_t r = i + R < n ? in[(i + R) * c + ch] : 0;
+                t = k.inner * t + k.edge * (l + r);
+            }
+            out[i * c + ch] = div(t);
+        }
+    };
+    const int first = std::min(R, n), last = std::max(first, n - R); // interior pixels [first, last)
+    for (int i = 0; i < first; ++i) generic(i);
+    if (div.narrow) {
+        const auto b = std::uint16_t(div.bias), m = std::uint16_t(div.reciprocal);
+        if (plain) {
+            rowInterior<true>(out, in, p, first * c, last * c, hi * c, lo * c, R * c, 1, 1, b, m);
+        } else {
+            rowInterior<false>(out, in, p, first * c, last * c, hi * c, lo * c, R * c, std::uint16_t(k.inner),
+                               std::uint16_t(k.edge), b, m);
+        }
+    } else {
+        for (int i = first; i < last; ++i) generic(i);
+    }
+    for (int i = last; i < n; ++i) generic(i);
+}
+
+// One row of a column pass: S += add - sub, then out = divide(inner S + edge (lo + hi)).
+template <bool PLAIN>
+__attribute__((target_clones("avx2", "default"))) void columnRow(std::uint8_t* out, std::uint16_t* sums,
+                                                                  const std::uint8_t* lo, const std::uint8_t* hi,
+                                                                  const std::uint8_t* add, const std::uint8_t* sub,
+                                                                  int n, std::uint16_t inner, std::uint16_t edge,
+                                                                  std::uint16_t bias, std::uint16_t reciprocal) {
+    for (int j = 0; j < n; ++j) {
+        std::uint16_t t = std::uint16_t(sums[j] + add[j] - sub[j]);
+        sums[j] = t;
+        if constexpr (!PLAIN) t = std::uint16_t(inner * t + edge * (lo[j] + hi[j]));
+        out[j] = std::uint8_t((std::uint32_t(std::uint16_t(t + bias)) * reciprocal) >> 16);
     }
 }
 
-// Wide boxes: 32-bit sums and an exact division.
-void passRowWide(std::uint16_t* out, std::uint32_t* sums, const std::uint16_t* lo, const std::uint16_t* hi,
-                 const std::uint16_t* add, const std::uint16_t* sub, int cols, std::uint32_t inner,
-                 std::uint32_t edge, std::uint32_t divisor) {
-    for (int j = 0; j < cols; ++j) {
-        const std::uint32_t t = inner * sums[j] + edge * (std::uint32_t(lo[j]) + hi[j]) + divisor / 2;
-        out[j] = std::uint16_t(t / divisor);
-        sums[j] = sums[j] + add[j] - sub[j];
+void columnRowWide(std::uint8_t* out, std::uint16_t* sums, const std::uint8_t* add, const std::uint8_t* sub, int n,
+                   const Divide& div) {
+    for (int j = 0; j < n; ++j) {
+        sums[j] = std::uint16_t(sums[j] + add[j] - sub[j]);
+        out[j] = div(sums[j]);
     }
 }
 
@@ -55,14 +133,12 @@ BoxKernel BoxKernel::make(double amount) {
     BoxKernel k;
     k.radius = int(std::ceil(half));
     const double frac = half - (k.radius - 1); // weight of the edge taps, in (0, 1]
-    if (frac >= 0.999) {
-        k.inner = k.edge = 1;
-    } else {
+    if (frac < 0.999) {
         // Edge weight in 1/8, 1/4 or 1/2 steps: the finest that keeps the divisor narrow.
         for (std::uint32_t w : {8u, 4u, 2u, 1u}) {
             k.inner = w;
             k.edge = std::uint32_t(std::lround(frac * w));
-            if (w * (2 * k.radius + 1) <= NARROW_DIVISOR) break;
+            if (w * std::uint32_t(2 * k.radius + 1) <= NARROW_DIVISOR) break;
         }
         if (k.edge == 0) { // rounds away: a plain box one tap narrower
             --k.radius;
@@ -71,70 +147,93 @@ BoxKernel BoxKernel::make(double amount) {
         if (k.edge == k.inner) k.inner = k.edge = 1;
     }
     if (k.radius == 0) return {};
-    k.divisor = k.inner * (2 * k.radius - 1) + 2 * k.edge;
+    k.divisor = k.inner * std::uint32_t(2 * k.radius - 1) + 2 * k.edge;
     return k;
 }
 
 int boxReach(double amount, int quality) { return BoxKernel::make(amount).radius * std::clamp(quality, 0, 15); }
 
-void BlurPlanes::reserve(int rows, int cols) {
-    const std::size_t n = std::size_t(rows) * std::size_t(cols);
-    if (a_.size() < n) a_.resize(n), b_.resize(n);
-    if (zero_.size() < std::size_t(cols)) zero_.assign(std::size_t(cols), 0), sums_.resize(std::size_t(cols)), sums16_.resize(std::size_t(cols));
+const std::uint8_t* BlurPipeline::rowOf(int stage, int y) const {
+    if (y < 0 || y >= rows_) return zero_.data();
+    const auto* ring = reinterpret_cast<const std::uint8_t*>(stages_[std::size_t(stage)].ring.data());
+    return ring + std::size_t(y % capacity_) * std::size_t(cols_);
 }
 
-std::uint16_t* BlurPlanes::blurDown(std::uint16_t* data, int rows, int cols, const BoxKernel& k, int passes) {
-    if (k.isIdentity() || rows <= 0 || cols <= 0) return data;
-    const std::size_t stride = std::size_t(cols);
-    std::uint16_t* in = data;
-    std::uint16_t* out = data == a_.data() ? b_.data() : a_.data();
-    const std::uint16_t* zero = zero_.data();
-    auto rowAt = [&](const std::uint16_t* plane, long r) -> const std::uint16_t* {
-        return r < 0 || r >= rows ? zero : plane + std::size_t(r) * stride;
-    };
-    const bool plain = k.inner == 1 && k.edge == 1;
-    const bool narrow = k.divisor <= NARROW_DIVISOR;
-    const std::uint16_t bias = std::uint16_t(k.divisor / 2);
-    const std::uint16_t reciprocal = std::uint16_t((65536 + k.divisor - 1) / k.divisor);
-    const int R = k.radius;
-    // Plain boxes sum taps -R..R; the others sum the inner taps -(R-1)..R-1.
-    const int reach = plain ? R : R - 1;
-    for (int pass = 0; pass < passes; ++pass) {
-        std::uint32_t* sums32 = sums_.data();
-        std::uint16_t* sums16 = sums16_.data();
-        std::fill_n(sums32, cols, 0u);
-        std::fill_n(sums16, cols, std::uint16_t{0});
-        for (int r = -reach; r <= reach; ++r) {
-            const std::uint16_t* src = rowAt(in, r);
-            if (src == zero) continue;
-            if (narrow) {
-                for (int j = 0; j < cols; ++j) sums16[j] = std::uint16_t(sums16[j] + src[j]);
-            } else {
-                for (int j = 0; j < cols; ++j) sums32[j] += src[j];
-            }
+void BlurPipeline::ensure(int stage, int y) {
+    y = std::min(y, rows_ - 1);
+    while (stages_[std::size_t(stage)].produced <= y) produce(stage, stages_[std::size_t(stage)].produced++);
+}
+
+void BlurPipeline::produce(int stage, int y) {
+    auto* out = const_cast<std::uint8_t*>(rowOf(stage, y));
+    if (stage == 0) {
+        load_(loadContext_, y, out);
+        // Ping-pong with the scratch row; an odd count ends there.
+        std::uint8_t* from = out;
+        std::uint8_t* to = scratch_.data();
+        for (int pass = 0; pass < rowPasses_; ++pass) {
+            rowPass(from, to, cols_ / channels_, channels_, kx_, prefix_.data());
+            std::swap(from, to);
         }
-        for (long y = 0; y < rows; ++y) {
-            std::uint16_t* dst = out + std::size_t(y) * stride;
-            const std::uint16_t* add = rowAt(in, y + reach + 1);
-            const std::uint16_t* sub = rowAt(in, y - reach);
-            if (narrow && plain) {
-                passRowPlainNarrow(dst, sums16, add, sub, cols, bias, reciprocal);
-            } else if (narrow) {
-                passRowNarrow(dst, sums16, rowAt(in, y - R), rowAt(in, y + R), add, sub, cols,
-                              std::uint16_t(k.inner), std::uint16_t(k.edge), bias, reciprocal);
-            } else {
-                passRowWide(dst, sums32, rowAt(in, y - R), rowAt(in, y + R), add, sub, cols, k.inner, k.edge,
-                            k.divisor);
-            }
-        }
-        std::swap(in, out);
+        if (from != out) std::memcpy(out, from, std::size_t(cols_));
+        return;
     }
-    return in;
+    const int R = ky_.radius;
+    const bool plain = ky_.isPlain();
+    const int reach = plain ? R : R - 1; // summed taps y - reach .. y + reach
+    ensure(stage - 1, y + R);
+    std::uint16_t* sums = stages_[std::size_t(stage)].sums.data();
+    const std::uint8_t* add = rowOf(stage - 1, y + reach);
+    const std::uint8_t* sub = rowOf(stage - 1, y - reach - 1);
+    if (y == 0) {
+        // Start the window: every summed tap but the last, which the step below adds.
+        std::fill_n(sums, cols_, std::uint16_t{0});
+        for (int r = 0; r < std::min(reach, rows_); ++r) {
+            const std::uint8_t* src = rowOf(stage - 1, r);
+            for (int j = 0; j < cols_; ++j) sums[j] = std::uint16_t(sums[j] + src[j]);
+        }
+    }
+    const Divide div(ky_);
+    if (!div.narrow) {
+        columnRowWide(out, sums, add, sub, cols_, div);
+    } else if (plain) {
+        columnRow<true>(out, sums, nullptr, nullptr, add, sub, cols_, 1, 1, std::uint16_t(div.bias),
+                        std::uint16_t(div.reciprocal));
+    } else {
+        columnRow<false>(out, sums, rowOf(stage - 1, y - R), rowOf(stage - 1, y + R), add, sub, cols_,
+                         std::uint16_t(ky_.inner), std::uint16_t(ky_.edge), std::uint16_t(div.bias),
+                         std::uint16_t(div.reciprocal));
+    }
 }
 
-BlurPlanes& threadPlanes() {
-    thread_local BlurPlanes planes;
-    return planes;
+void BlurPipeline::runRows(int rows, int cols, int channels, const BoxKernel& kx, const BoxKernel& ky, int passes,
+                           RowFn load, void* loadContext, RowFn store, void* storeContext) {
+    if (rows <= 0 || cols <= 0 || channels <= 0) return;
+    rows_ = rows, cols_ = cols, channels_ = channels, kx_ = kx, ky_ = ky;
+    rowPasses_ = kx.isIdentity() ? 0 : std::max(passes, 0);
+    columnPasses_ = ky.isIdentity() ? 0 : std::max(passes, 0);
+    load_ = load, loadContext_ = loadContext;
+    // A column pass needs rows y - R - 1 .. y + R of the stage before it.
+    capacity_ = std::min(rows, 2 * ky.radius + 2);
+    const std::size_t c = std::size_t(cols);
+    if (stages_.size() < std::size_t(columnPasses_ + 1)) stages_.resize(std::size_t(columnPasses_ + 1));
+    for (int s = 0; s <= columnPasses_; ++s) {
+        Stage& st = stages_[std::size_t(s)];
+        const std::size_t words = (c * std::size_t(capacity_) + 3) / 4;
+        if (st.ring.size() < words) st.ring.resize(words);
+        if (st.sums.size() < c) st.sums.resize(c);
+        st.produced = 0;
+    }
+    if (scratch_.size() < c) scratch_.resize(c), zero_.assign(c, 0), prefix_.resize(c + 8);
+    for (int y = 0; y < rows; ++y) {
+        ensure(columnPasses_, y);
+        store(storeContext, y, const_cast<std::uint8_t*>(rowOf(columnPasses_, y)));
+    }
+}
+
+BlurPipeline& threadPipeline() {
+    thread_local BlurPipeline pipeline;
+    return pipeline;
 }
 
 } // namespace raster::detail

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
-#include <cstring>
+#include <type_traits>
 #include <vector>
 
-// The sliding-window box blur that the blur and glow filters share. Pictures are held as planes
-// of 16-bit values, `rows` rows of `cols` values; a pass blurs every column down the rows at once
-// (each row is one wide vector operation), and the other axis is blurred by transposing.
+// The sliding-window box blur that the blur and glow filters share. The picture is a plane of
+// 8-bit values, `channels` interleaved values per pixel, `cols` values per row; values beyond the
+// plane count as 0. It streams: each row is loaded, blurred along x through prefix sums, and fed
+// down a chain of column passes that keep only a few rows each, so everything stays in the cache
+// and only the source and the result touch memory.
 namespace raster::detail {
 
 // One axis of a box of width `amount` pixels, centred: taps -radius..radius, the outermost two
@@ -19,46 +21,56 @@ struct BoxKernel {
 
     static BoxKernel make(double amount);
     bool isIdentity() const { return radius == 0; }
+    bool isPlain() const { return inner == 1 && edge == 1; }
 };
 
 // How far quality passes of a box of the given width spread a pixel, on each side.
 int boxReach(double amount, int quality);
 
-// Holds the planes between passes; grows on demand and is reused, so blurring the same size
-// again allocates nothing.
-class BlurPlanes {
+class BlurPipeline {
   public:
-    // Two planes of rows x cols values (contents undefined) and a zero row.
-    void reserve(int rows, int cols);
-    std::uint16_t* first() { return a_.data(); }
-    std::uint16_t* second() { return b_.data(); }
+    using RowFn = void (*)(void* context, int y, std::uint8_t* row);
 
-    // Runs `passes` passes of the kernel down the columns of `data` (one of the two planes),
-    // treating rows beyond the plane as zero. Returns the plane that holds the result.
-    std::uint16_t* blurDown(std::uint16_t* data, int rows, int cols, const BoxKernel& kernel, int passes);
+    // Blurs a rows x cols plane with `passes` passes of kx along the rows and of ky down the
+    // columns. load(y) fills row y; store(y) receives finished row y, in order, once every row up
+    // to passes x ky.radius further down has been loaded (so the two may share a bitmap).
+    template <class Load, class Store>
+    void run(int rows, int cols, int channels, const BoxKernel& kx, const BoxKernel& ky, int passes, Load&& load,
+             Store&& store) {
+        using L = std::remove_reference_t<Load>;
+        using S = std::remove_reference_t<Store>;
+        runRows(
+            rows, cols, channels, kx, ky, passes, [](void* c, int y, std::uint8_t* row) { (*static_cast<L*>(c))(y, row); },
+            const_cast<void*>(static_cast<const void*>(&load)),
+            [](void* c, int y, std::uint8_t* row) { (*static_cast<S*>(c))(y, static_cast<const std::uint8_t*>(row)); },
+            const_cast<void*>(static_cast<const void*>(&store)));
+    }
 
   private:
-    std::vector<std::uint16_t> a_, b_, zero_;
-    std::vector<std::uint32_t> sums_;
-    std::vector<std::uint16_t> sums16_;
+    struct Stage {
+        std::vector<std::uint32_t> ring; // words, so that rows of whole pixels may be read as words
+        std::vector<std::uint16_t> sums;
+        int produced = 0;
+    };
+
+    void runRows(int rows, int cols, int channels, const BoxKernel& kx, const BoxKernel& ky, int passes, RowFn load,
+                 void* loadContext, RowFn store, void* storeContext);
+    const std::uint8_t* rowOf(int stage, int y) const;
+    void ensure(int stage, int y);
+    void produce(int stage, int y);
+
+    // Grows only, so blurring the same size again allocates nothing.
+    std::vector<Stage> stages_;
+    std::vector<std::uint8_t> scratch_, zero_;
+    std::vector<std::uint16_t> prefix_;
+    // The run in progress.
+    int rows_ = 0, cols_ = 0, channels_ = 0, capacity_ = 1, columnPasses_ = 0, rowPasses_ = 0;
+    BoxKernel kx_, ky_;
+    RowFn load_ = nullptr;
+    void* loadContext_ = nullptr;
 };
 
-// The planes of the calling thread.
-BlurPlanes& threadPlanes();
-
-// Transposes a rows x cols matrix of pixels of N values each: out[c][r] = in[r][c].
-template <int N> void transpose(const std::uint16_t* in, std::uint16_t* out, int rows, int cols) {
-    constexpr int B = 16; // tiles that stay in the cache on both sides
-    for (int r0 = 0; r0 < rows; r0 += B) {
-        const int r1 = r0 + B < rows ? r0 + B : rows;
-        for (int c0 = 0; c0 < cols; c0 += B) {
-            const int c1 = c0 + B < cols ? c0 + B : cols;
-            for (int r = r0; r < r1; ++r)
-                for (int c = c0; c < c1; ++c)
-                    std::memcpy(out + (std::size_t(c) * rows + r) * N, in + (std::size_t(r) * cols + c) * N,
-                                N * sizeof(std::uint16_t));
-        }
-    }
-}
+// The pipeline of the calling thread.
+BlurPipeline& threadPipeline();
 
 } // namespace raster::detail

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace raster {
 namespace {
 
@@ -41,6 +45,65 @@ Bitmap extract(const Bitmap& from, int x, int y, int w, int h) {
     return part;
 }
 
+// Source-over of one pixel, its alpha first multiplied by the alpha source's when there is one.
+inline void blendPixel(std::uint32_t& d, std::uint32_t p, const std::uint32_t* alp) {
+    const std::uint32_t a = alp ? pixel::div255(pixel::alpha(p) * pixel::alpha(*alp)) : pixel::alpha(p);
+    if (a != 0) d = pixel::over(p, a, d);
+}
+
+#ifdef __SSE2__
+// x / 255 rounded, in 16-bit lanes, for x <= 65025.
+inline __m128i div255(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Four pixels laid over four opaque ones: each channel is a weighted mean, no division needed.
+inline __m128i overOpaque(__m128i s, __m128i d) {
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    auto half = [&](__m128i s16, __m128i d16) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF); // alpha in every lane
+        return div255(_mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, _mm_sub_epi16(full, a))));
+    };
+    const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(int(0xFF000000u)));
+}
+#endif
+
+// Source-over of a row, with an optional alpha source. Sprites are mostly runs of opaque and of
+// transparent pixels, and the frame buffer under them is opaque: four pixels at a time are copied,
+// skipped or mixed without division, and only the rest goes pixel by pixel.
+template <bool ALPHA> void blendRow(std::uint32_t* dst, const std::uint32_t* src, const std::uint32_t* alp, int n) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i full = _mm_set1_epi32(255), colour = _mm_set1_epi32(0x00FFFFFF);
+    for (; i + 4 <= n; i += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i sa = _mm_srli_epi32(s, 24);
+        if constexpr (ALPHA) {
+            // 32-bit lanes holding values below 256: the 16-bit products fit their low halves.
+            const __m128i aa = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(alp + i)), 24);
+            sa = div255(_mm_mullo_epi16(sa, aa));
+            s = _mm_or_si128(_mm_and_si128(s, colour), _mm_slli_epi32(sa, 24));
+        }
+        const int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(sa, full));
+        if (opaque == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, _mm_setzero_si128())) == 0xFFFF) continue;
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(d, 24), full)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), overOpaque(s, d));
+            continue;
+        }
+        for (int k = i; k < i + 4; ++k) blendPixel(dst[k], src[k], ALPHA ? alp + k : nullptr);
+    }
+#endif
+    for (; i < n; ++i) blendPixel(dst[i], src[i], ALPHA ? alp + i : nullptr);
+}
+
 void copyRows(Bitmap& dest, const Bitmap& source, const Bitmap* alphaSource, bool mergeAlpha, const Span& s) {
     const std::uint32_t force = dest.alphaForce();
     for (int r = 0; r < s.h; ++r) {
@@ -58,23 +121,8 @@ void copyRows(Bitmap& dest, const Bitmap& source, const Bitmap* alphaSource, boo
                 const std::uint32_t a = pixel::div255(pixel::alpha(src[i]) * pixel::alpha(alp[i]));
                 dst[i] = (src[i] & 0x00FFFFFFu) | (a << 24) | force;
             }
-        } else if (!alp) {
-            for (int i = 0; i < s.w; ++i) {
-                const std::uint32_t p = src[i];
-                const std::uint32_t a = pixel::alpha(p);
-                // Most pixels of a sprite are either fully opaque or fully transparent.
-                if (a == 255) {
-                    dst[i] = p;
-                } else if (a != 0) {
-                    dst[i] = pixel::over(p, a, dst[i]);
-                }
-            }
         } else {
-            for (int i = 0; i < s.w; ++i) {
-                const std::uint32_t p = src[i];
-                const std::uint32_t a = pixel::div255(pixel::alpha(p) * pixel::alpha(alp[i]));
-                if (a != 0) dst[i] = pixel::over(p, a, dst[i]);
-            }
+            alp ? blendRow<true>(dst, src, alp, s.w) : blendRow<false>(dst, src, nullptr, s.w);
         }
     }
 }

@@ -25,26 +25,6 @@ void GlowFilter::apply(Bitmap& bitmap, const IntRect& area) const {
     const IntRect plane = content.inflated(grow.x, grow.y).intersection(clipped);
 
     const int passes = std::clamp(quality, 0, 15);
-    detail::BlurPlanes& planes = detail::threadPlanes();
-    planes.reserve(plane.height, plane.width);
-    planes.reserve(plane.width, plane.height);
-    std::uint16_t* data = planes.first();
-    for (int y = 0; y < plane.height; ++y) {
-        const std::uint32_t* src = bitmap.row(plane.y + y) + plane.x;
-        std::uint16_t* out = data + std::size_t(y) * plane.width;
-        for (int x = 0; x < plane.width; ++x) out[x] = std::uint16_t(src[x] >> 24);
-    }
-    data = planes.blurDown(data, plane.height, plane.width, BoxKernel::make(blurY), passes);
-    const BoxKernel kx = BoxKernel::make(blurX);
-    if (!kx.isIdentity()) {
-        std::uint16_t* other = data == planes.first() ? planes.second() : planes.first();
-        detail::transpose<1>(data, other, plane.height, plane.width);
-        data = planes.blurDown(other, plane.width, plane.height, kx, passes);
-        other = data == planes.first() ? planes.second() : planes.first();
-        detail::transpose<1>(data, other, plane.width, plane.height);
-        data = other;
-    }
-
     // Glow alpha for each blurred alpha (inverted for an inner glow): strength, clamp, alpha.
     std::array<std::uint32_t, 256> glowAlpha{};
     const double s = std::isfinite(strength) ? std::clamp(strength, 0.0, 255.0) : 0.0;
@@ -54,11 +34,14 @@ void GlowFilter::apply(Bitmap& bitmap, const IntRect& area) const {
         glowAlpha[std::size_t(v)] = std::uint32_t(std::lround(std::min(255.0, level * s) * k));
     }
     const std::uint32_t rgb = colour & 0x00FFFFFFu;
-    for (int y = r.y; y < r.bottom(); ++y) {
+    // Row y of the blurred alpha plane arrives once every row it depends on has been read, so the
+    // glow is written into the same bitmap as it streams.
+    auto compose = [&](int py, const std::uint8_t* row) {
+        const int y = plane.y + py;
+        if (y < r.y || y >= r.bottom()) return;
         std::uint32_t* px = bitmap.row(y);
-        const std::uint16_t* blurred = data + std::size_t(y - plane.y) * plane.width - plane.x;
         for (int x = r.x; x < r.right(); ++x) {
-            const std::uint32_t p = px[x], sa = p >> 24, ga = glowAlpha[blurred[x]];
+            const std::uint32_t p = px[x], sa = p >> 24, ga = glowAlpha[row[x - plane.x]];
             if (!inner) {
                 if (knockout) {
                     px[x] = rgb | pixel::div255(ga * (255 - sa)) << 24;
@@ -74,7 +57,14 @@ void GlowFilter::apply(Bitmap& bitmap, const IntRect& area) const {
                                     mix(pixel::blue(p), pixel::blue(rgb)));
             }
         }
-    }
+    };
+    detail::threadPipeline().run(
+        plane.height, plane.width, 1, BoxKernel::make(blurX), BoxKernel::make(blurY), passes,
+        [&](int py, std::uint8_t* out) {
+            const std::uint32_t* src = bitmap.row(plane.y + py) + plane.x;
+            for (int x = 0; x < plane.width; ++x) out[x] = std::uint8_t(src[x] >> 24);
+        },
+        compose);
     bitmap.keepOpaque(r);
 }
 

@@ -26,8 +26,10 @@ __attribute__((target_clones("avx2", "default"))) std::uint32_t thresholdRow(std
                                                                              const std::uint32_t* src,
                                                                              const Args& a) {
     std::uint32_t count = 0;
+    // Locals, so the compiler knows the stores below cannot change them.
+    const int n = a.w;
     const std::uint32_t t = a.t, mask = a.mask, colour = a.colour | a.force, force = a.force;
-    for (int i = 0; i < a.w; ++i) {
+    for (int i = 0; i < n; ++i) {
         const std::uint32_t p = src[i];
         const bool pass = test<OP>(p & mask, t);
         const std::uint32_t keep = COPY ? (p | force) : dst[i];
