@@ -37,14 +37,20 @@ void prefixSums(const std::uint8_t* in, std::uint16_t* p, int n, int c) {
     int i = 0;
 #ifdef __SSE2__
     if (c == 4) {
-        // Two pixels per step: [a, b] becomes [s + a, s + a + b], s the running sum of both lanes.
+        // Four pixels per step. Within each half [a, b] becomes [a, a + b]; the upper half also gets
+        // the lower half's total, and only the final add of the running sum s is on the chain.
         const __m128i zero = _mm_setzero_si128();
         __m128i s = zero;
-        for (; i + 2 <= n; i += 2) {
-            const __m128i v = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + 4 * i)), zero);
-            const __m128i sum = _mm_add_epi16(_mm_add_epi16(v, _mm_slli_si128(v, 8)), s);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 4 * (i + 1)), sum);
-            s = _mm_unpackhi_epi64(sum, sum);
+        for (; i + 4 <= n; i += 4) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 4 * i));
+            __m128i lo = _mm_unpacklo_epi8(v, zero), hi = _mm_unpackhi_epi8(v, zero);
+            lo = _mm_add_epi16(lo, _mm_slli_si128(lo, 8));
+            hi = _mm_add_epi16(_mm_add_epi16(hi, _mm_slli_si128(hi, 8)), _mm_unpackhi_epi64(lo, lo));
+            lo = _mm_add_epi16(lo, s);
+            hi = _mm_add_epi16(hi, s);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 4 * (i + 1)), lo);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 4 * (i + 3)), hi);
+            s = _mm_unpackhi_epi64(hi, hi);
         }
     }
 #endif
