@@ -150,7 +150,7 @@ BoxKernel BoxKernel::make(double amount) {
             --k.radius;
             k.edge = k.inner;
         }
-        if (k.edge == k.inner) k.inner = k.edge = 1;
+        while (k.inner % 2 == 0 && k.edge % 2 == 0) k.inner /= 2, k.edge /= 2; // smallest divisor
     }
     if (k.radius == 0) return {};
     k.divisor = k.inner * std::uint32_t(2 * k.radius - 1) + 2 * k.edge;
