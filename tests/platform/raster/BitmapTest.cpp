@@ -1,4 +1,5 @@
 #include "platform/raster/Bitmap.h"
+#include "platform/raster/PixelConvert.h"
 #include "platform/raster/RasterError.h"
 
 #include <gtest/gtest.h>
@@ -57,4 +58,18 @@ TEST(Bitmap, CloneIsIndependent) {
     EXPECT_EQ(a.getPixel32(0, 0), 0x11223344u);
     EXPECT_EQ(b.width(), 2);
     EXPECT_TRUE(b.transparent());
+}
+
+TEST(PixelConvert, PremultipliesAndBack) {
+    const std::uint32_t straight[] = {0xFF102030, 0x80FF8040, 0x00FFFFFF, 0x01FF0000, 0x40000000};
+    const std::uint32_t premultiplied[] = {0xFF102030, 0x80804020, 0x00000000, 0x01010000, 0x40000000};
+    std::uint32_t row[5];
+    premultiplyRow(straight, row, 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(row[i], premultiplied[i]) << i;
+    unpremultiplyRow(row, row, 5); // in place
+    const std::uint32_t back[] = {0xFF102030, 0x80FF8040, 0x00000000, 0x01FF0000, 0x40000000};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(row[i], back[i]) << i;
+    const std::uint32_t invalid = 0x10FF0000; // a channel above its alpha
+    unpremultiplyRow(&invalid, row, 1);
+    EXPECT_EQ(row[0], 0x10FF0000u);
 }
