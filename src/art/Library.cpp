@@ -8,6 +8,11 @@ Library& Library::instance() {
     static Library library = [] {
         Library l;
         l.addAll(soundSymbols());
+        l.addAll(characterSymbols());
+        l.addAll(objectSymbols());
+        l.addAll(scenerySymbols());
+        l.addAll(screenSymbols());
+        l.addAll(exampleSymbols());
         return l;
     }();
     return library;

@@ -51,5 +51,10 @@ class Library {
 // The definitions of the asset library, grouped by the file that draws or composes them;
 // each group is registered by Library::instance().
 std::vector<SymbolDefinition> soundSymbols();
+std::vector<SymbolDefinition> characterSymbols();
+std::vector<SymbolDefinition> objectSymbols();
+std::vector<SymbolDefinition> scenerySymbols();
+std::vector<SymbolDefinition> screenSymbols();
+std::vector<SymbolDefinition> exampleSymbols();
 
 } // namespace art
