@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 
+// The library's private header (solver helpers, cpConstraintInit) declares no C++ linkage itself.
+extern "C" {
 #include <chipmunk/chipmunk_private.h>
+}
 
 namespace physics {
 

@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <numbers>
 
+// The library's private header (solver helpers, cpConstraintInit) declares no C++ linkage itself.
+extern "C" {
 #include <chipmunk/chipmunk_private.h>
+}
 
 namespace physics {
 
