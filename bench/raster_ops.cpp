@@ -2,6 +2,7 @@
 // beside a plain memory copy of the same bytes. Prints a summary with the targets at the end.
 #include "platform/raster/Bitmap.h"
 #include "platform/raster/BlurFilter.h"
+#include "platform/raster/ColorBounds.h"
 #include "platform/raster/Copy.h"
 #include "platform/raster/Draw.h"
 #include "platform/raster/Threshold.h"
@@ -46,7 +47,8 @@ Bitmap disc(int size, std::uint32_t rgb) {
 Bitmap background() {
     Bitmap b(W, H, true, 0xFF000000);
     for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) b.row(y)[x] = 0xFF000000u | std::uint32_t(x * 255 / W) << 16 | std::uint32_t(y * 255 / H);
+        for (int x = 0; x < W; ++x)
+            b.row(y)[x] = 0xFF000000u | std::uint32_t(x * 255 / W) << 16 | std::uint32_t(y * 255 / H);
     return b;
 }
 
@@ -55,7 +57,8 @@ Bitmap liquidWork() {
     Bitmap work(W, H, true, 0xFFFFFFFF);
     Lcg rng;
     std::vector<Bitmap> stamps;
-    for (int i = 0; i < 12; ++i) stamps.push_back(disc(14 + i, 0x202060));
+    for (int i = 0; i < 12; ++i)
+        stamps.push_back(disc(14 + i, 0x202060));
     for (int i = 0; i < 400; ++i) {
         const Bitmap& s = stamps[std::size_t(rng.range(0, 11))];
         copyPixels(work, s, s.rect(), {rng.range(-10, W), rng.range(-10, H)});
@@ -91,14 +94,16 @@ void BM_CopyFrames(benchmark::State& state) {
     Bitmap buffer = background();
     const std::vector<Frame> fs = frames(500, 20, 40);
     for (auto _ : state) {
-        for (const Frame& f : fs) copyPixels(buffer, f.bitmap, f.bitmap.rect(), f.at, nullptr, {}, true);
+        for (const Frame& f : fs)
+            copyPixels(buffer, f.bitmap, f.bitmap.rect(), f.at, nullptr, {}, true);
         benchmark::DoNotOptimize(buffer.data());
     }
 }
 
 void BM_CopyFrames_memcpy(benchmark::State& state) {
     std::size_t bytes = 0;
-    for (const Frame& f : frames(500, 20, 40)) bytes += std::size_t(f.bitmap.width()) * f.bitmap.height() * 4;
+    for (const Frame& f : frames(500, 20, 40))
+        bytes += std::size_t(f.bitmap.width()) * f.bitmap.height() * 4;
     copyBytes(state, bytes);
 }
 
@@ -115,7 +120,9 @@ void BM_Blur(benchmark::State& state) {
     }
 }
 
-void BM_Blur_memcpy(benchmark::State& state) { copyBytes(state, std::size_t(W) * H * 4); }
+void BM_Blur_memcpy(benchmark::State& state) {
+    copyBytes(state, std::size_t(W) * H * 4);
+}
 
 void BM_Threshold(benchmark::State& state) {
     Bitmap work = liquidWork();
@@ -127,7 +134,9 @@ void BM_Threshold(benchmark::State& state) {
     }
 }
 
-void BM_Threshold_memcpy(benchmark::State& state) { copyBytes(state, std::size_t(W) * H * 4); }
+void BM_Threshold_memcpy(benchmark::State& state) {
+    copyBytes(state, std::size_t(W) * H * 4);
+}
 
 void BM_DrawRotated(benchmark::State& state) {
     Bitmap buffer = background();
@@ -145,12 +154,49 @@ void BM_DrawRotated(benchmark::State& state) {
     DrawOptions options;
     options.smoothing = true;
     for (auto _ : state) {
-        for (int i = 0; i < 100; ++i) draw(buffer, sprites[std::size_t(i)], placements[std::size_t(i)], options);
+        for (int i = 0; i < 100; ++i)
+            draw(buffer, sprites[std::size_t(i)], placements[std::size_t(i)], options);
         benchmark::DoNotOptimize(buffer.data());
     }
 }
 
-void BM_DrawRotated_memcpy(benchmark::State& state) { copyBytes(state, std::size_t(100) * 30 * 30 * 4); }
+void BM_DrawRotated_memcpy(benchmark::State& state) {
+    copyBytes(state, std::size_t(100) * 30 * 30 * 4);
+}
+
+// The rest of the liquid pass, measured without a target: the bounds of what is not opaque white,
+// and the composite of the result over the frame buffer through the 199 alpha map.
+void BM_LiquidBounds(benchmark::State& state) {
+    const Bitmap work = liquidWork();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(getColorBoundsRect(work, 0xFFFFFFFF, 0xFFFFFFFF, false));
+}
+
+void BM_LiquidBounds_memcpy(benchmark::State& state) {
+    copyBytes(state, std::size_t(W) * H * 4);
+}
+
+void BM_LiquidComposite(benchmark::State& state) {
+    Bitmap work = liquidWork();
+    BlurFilter{18, 18, 2}.apply(work);
+    Bitmap final(W, H, true, 0);
+    threshold(final, work, work.rect(), {0, 0}, ThresholdOp::Less, 170, 0xFFD175FF, 0xFF, false);
+    threshold(final, work, work.rect(), {0, 0}, ThresholdOp::Less, 144, 0xFFAA00FF, 0xFF, false);
+    const Bitmap alphaMap(W, H, true, 0xC7FFFFFF);
+    const Bitmap frame = background();
+    Bitmap buffer = frame.clone();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(buffer.data(), frame.data(), std::size_t(W) * H * 4);
+        state.ResumeTiming();
+        copyPixels(buffer, final, final.rect(), {0, 0}, &alphaMap, {0, 0}, true);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+}
+
+void BM_LiquidComposite_memcpy(benchmark::State& state) {
+    copyBytes(state, std::size_t(W) * H * 4);
+}
 
 BENCHMARK(BM_CopyFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyFrames_memcpy)->Unit(benchmark::kMillisecond);
@@ -160,6 +206,10 @@ BENCHMARK(BM_Threshold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Threshold_memcpy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawRotated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawRotated_memcpy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiquidBounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiquidBounds_memcpy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiquidComposite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiquidComposite_memcpy)->Unit(benchmark::kMillisecond);
 
 // Keeps the best time per iteration of each benchmark over its repetitions for the summary: the
 // machine is shared, and the best run is the one least disturbed.
@@ -184,7 +234,8 @@ int main(int argc, char** argv) {
     std::vector<char*> args(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=5";
     bool given = false;
-    for (int i = 1; i < argc; ++i) given = given || std::string(argv[i]).starts_with("--benchmark_repetitions");
+    for (int i = 1; i < argc; ++i)
+        given = given || std::string(argv[i]).starts_with("--benchmark_repetitions");
     if (!given) args.push_back(repetitions.data());
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());
@@ -198,14 +249,21 @@ int main(int argc, char** argv) {
     const Row rows[] = {{"BM_CopyFrames", "500 frames 20-40 px copied with alpha", 0.5},
                         {"BM_Blur", "box blur radius 4, 2 passes, whole bitmap", 1.5},
                         {"BM_Threshold", "threshold over the whole bitmap", 0.3},
-                        {"BM_DrawRotated", "100 rotated 30 x 30 bitmaps, smoothed", 3.0}};
-    std::printf("\nbest of the repetitions, one core\n%-45s %10s %10s %12s %8s\n", "operation (700 x 525)", "ms", "target",
-                "memcpy ms", "ratio");
+                        {"BM_DrawRotated", "100 rotated 30 x 30 bitmaps, smoothed", 3.0},
+                        {"BM_LiquidBounds", "bounds of pixels not opaque white", 0},
+                        {"BM_LiquidComposite", "liquid over the frame, alpha map 199", 0}};
+    std::printf("\nbest of the repetitions, one core\n%-45s %10s %10s %12s %8s\n", "operation (700 x 525)",
+                "ms", "target", "memcpy ms", "ratio");
     for (const Row& r : rows) {
         const auto op = reporter.ms.find(r.name), copy = reporter.ms.find(std::string(r.name) + "_memcpy");
         if (op == reporter.ms.end() || copy == reporter.ms.end()) continue;
-        std::printf("%-45s %10.3f %10.2f %12.4f %8.1f %s\n", r.what, op->second, r.target, copy->second,
-                    op->second / copy->second, op->second <= r.target ? "ok" : "OVER");
+        char target[16] = "-";
+        if (r.target > 0) std::snprintf(target, sizeof target, "%.2f", r.target);
+        std::printf("%-45s %10.3f %10s %12.4f %8.1f %s\n", r.what, op->second, target, copy->second,
+                    op->second / copy->second,
+                    r.target <= 0            ? ""
+                    : op->second <= r.target ? "ok"
+                                             : "OVER");
     }
     benchmark::Shutdown();
     return 0;

@@ -40,7 +40,8 @@ void Bitmap::setPixel32(int x, int y, std::uint32_t argb) {
 void Bitmap::fillRect(const IntRect& rect, std::uint32_t argb) {
     const IntRect r = rect.intersection(this->rect());
     const std::uint32_t value = argb | alphaForce();
-    for (int y = r.y; y < r.bottom(); ++y) std::fill_n(row(y) + r.x, r.width, value);
+    for (int y = r.y; y < r.bottom(); ++y)
+        std::fill_n(row(y) + r.x, r.width, value);
 }
 
 void Bitmap::keepOpaque(const IntRect& rect) {
@@ -48,7 +49,8 @@ void Bitmap::keepOpaque(const IntRect& rect) {
     const IntRect r = rect.intersection(this->rect());
     for (int y = r.y; y < r.bottom(); ++y) {
         std::uint32_t* p = row(y) + r.x;
-        for (int x = 0; x < r.width; ++x) p[x] |= 0xFF000000u;
+        for (int x = 0; x < r.width; ++x)
+            p[x] |= 0xFF000000u;
     }
 }
 

@@ -43,9 +43,7 @@ class Bitmap {
 
     // Rows are width() pixels long and follow each other directly.
     std::uint32_t* row(int y) { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
-    const std::uint32_t* row(int y) const {
-        return pixels_.data() + std::size_t(y) * std::size_t(width_);
-    }
+    const std::uint32_t* row(int y) const { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
     std::uint32_t* data() { return pixels_.data(); }
     const std::uint32_t* data() const { return pixels_.data(); }
 

@@ -10,7 +10,9 @@ namespace raster {
 
 using detail::BoxKernel;
 
-IntPoint BlurFilter::reach() const { return {detail::boxReach(blurX, quality), detail::boxReach(blurY, quality)}; }
+IntPoint BlurFilter::reach() const {
+    return {detail::boxReach(blurX, quality), detail::boxReach(blurY, quality)};
+}
 
 void BlurFilter::apply(Bitmap& bitmap, const IntRect& area) const {
     const IntRect clipped = area.intersection(bitmap.rect());

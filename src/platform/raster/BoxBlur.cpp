@@ -54,16 +54,16 @@ void prefixSums(const std::uint8_t* in, std::uint16_t* p, int n, int c) {
         }
     }
 #endif
-    for (int j = i * c; j < n * c; ++j) p[j + c] = std::uint16_t(p[j] + in[j]);
+    for (int j = i * c; j < n * c; ++j)
+        p[j + c] = std::uint16_t(p[j] + in[j]);
 }
 
 // The pixels whose taps all lie in the row; hiOff, loOff and edgeOff are in values.
 template <bool PLAIN>
-__attribute__((target_clones("avx2", "default"))) void rowInterior(std::uint8_t* out, const std::uint8_t* in,
-                                                                    const std::uint16_t* p, int from, int to,
-                                                                    int hiOff, int loOff, int edgeOff,
-                                                                    std::uint16_t inner, std::uint16_t edge,
-                                                                    std::uint16_t bias, std::uint16_t reciprocal) {
+__attribute__((target_clones("avx2", "default"))) void
+rowInterior(std::uint8_t* out, const std::uint8_t* in, const std::uint16_t* p, int from, int to, int hiOff,
+            int loOff, int edgeOff, std::uint16_t inner, std::uint16_t edge, std::uint16_t bias,
+            std::uint16_t reciprocal) {
     for (int j = from; j < to; ++j) {
         std::uint16_t t = std::uint16_t(p[j + hiOff] - p[j - loOff]);
         if constexpr (!PLAIN) t = std::uint16_t(inner * t + edge * (in[j - edgeOff] + in[j + edgeOff]));
@@ -92,7 +92,8 @@ void rowPass(const std::uint8_t* in, std::uint8_t* out, int n, int c, const BoxK
         }
     };
     const int first = std::min(R, n), last = std::max(first, n - R); // interior pixels [first, last)
-    for (int i = 0; i < first; ++i) generic(i);
+    for (int i = 0; i < first; ++i)
+        generic(i);
     if (div.narrow) {
         const auto b = std::uint16_t(div.bias), m = std::uint16_t(div.reciprocal);
         if (plain) {
@@ -102,18 +103,19 @@ void rowPass(const std::uint8_t* in, std::uint8_t* out, int n, int c, const BoxK
                                std::uint16_t(k.edge), b, m);
         }
     } else {
-        for (int i = first; i < last; ++i) generic(i);
+        for (int i = first; i < last; ++i)
+            generic(i);
     }
-    for (int i = last; i < n; ++i) generic(i);
+    for (int i = last; i < n; ++i)
+        generic(i);
 }
 
 // One row of a column pass: S += add - sub, then out = divide(inner S + edge (lo + hi)).
 template <bool PLAIN>
-__attribute__((target_clones("avx2", "default"))) void columnRow(std::uint8_t* out, std::uint16_t* sums,
-                                                                  const std::uint8_t* lo, const std::uint8_t* hi,
-                                                                  const std::uint8_t* add, const std::uint8_t* sub,
-                                                                  int n, std::uint16_t inner, std::uint16_t edge,
-                                                                  std::uint16_t bias, std::uint16_t reciprocal) {
+__attribute__((target_clones("avx2", "default"))) void
+columnRow(std::uint8_t* out, std::uint16_t* sums, const std::uint8_t* lo, const std::uint8_t* hi,
+          const std::uint8_t* add, const std::uint8_t* sub, int n, std::uint16_t inner, std::uint16_t edge,
+          std::uint16_t bias, std::uint16_t reciprocal) {
     for (int j = 0; j < n; ++j) {
         std::uint16_t t = std::uint16_t(sums[j] + add[j] - sub[j]);
         sums[j] = t;
@@ -122,8 +124,8 @@ __attribute__((target_clones("avx2", "default"))) void columnRow(std::uint8_t* o
     }
 }
 
-void columnRowWide(std::uint8_t* out, std::uint16_t* sums, const std::uint8_t* add, const std::uint8_t* sub, int n,
-                   const Divide& div) {
+void columnRowWide(std::uint8_t* out, std::uint16_t* sums, const std::uint8_t* add, const std::uint8_t* sub,
+                   int n, const Divide& div) {
     for (int j = 0; j < n; ++j) {
         sums[j] = std::uint16_t(sums[j] + add[j] - sub[j]);
         out[j] = div(sums[j]);
@@ -150,14 +152,17 @@ BoxKernel BoxKernel::make(double amount) {
             --k.radius;
             k.edge = k.inner;
         }
-        while (k.inner % 2 == 0 && k.edge % 2 == 0) k.inner /= 2, k.edge /= 2; // smallest divisor
+        while (k.inner % 2 == 0 && k.edge % 2 == 0)
+            k.inner /= 2, k.edge /= 2; // smallest divisor
     }
     if (k.radius == 0) return {};
     k.divisor = k.inner * std::uint32_t(2 * k.radius - 1) + 2 * k.edge;
     return k;
 }
 
-int boxReach(double amount, int quality) { return BoxKernel::make(amount).radius * std::clamp(quality, 0, 15); }
+int boxReach(double amount, int quality) {
+    return BoxKernel::make(amount).radius * std::clamp(quality, 0, 15);
+}
 
 const std::uint8_t* BlurPipeline::rowOf(int stage, int y) const {
     if (y < 0 || y >= rows_) return zero_.data();
@@ -167,7 +172,8 @@ const std::uint8_t* BlurPipeline::rowOf(int stage, int y) const {
 
 void BlurPipeline::ensure(int stage, int y) {
     y = std::min(y, rows_ - 1);
-    while (stages_[std::size_t(stage)].produced <= y) produce(stage, stages_[std::size_t(stage)].produced++);
+    while (stages_[std::size_t(stage)].produced <= y)
+        produce(stage, stages_[std::size_t(stage)].produced++);
 }
 
 void BlurPipeline::produce(int stage, int y) {
@@ -196,7 +202,8 @@ void BlurPipeline::produce(int stage, int y) {
         std::fill_n(sums, cols_, std::uint16_t{0});
         for (int r = 0; r < std::min(reach, rows_); ++r) {
             const std::uint8_t* src = rowOf(stage - 1, r);
-            for (int j = 0; j < cols_; ++j) sums[j] = std::uint16_t(sums[j] + src[j]);
+            for (int j = 0; j < cols_; ++j)
+                sums[j] = std::uint16_t(sums[j] + src[j]);
         }
     }
     const Divide div(ky_);
@@ -212,8 +219,8 @@ void BlurPipeline::produce(int stage, int y) {
     }
 }
 
-void BlurPipeline::runRows(int rows, int cols, int channels, const BoxKernel& kx, const BoxKernel& ky, int passes,
-                           RowFn load, void* loadContext, RowFn store, void* storeContext) {
+void BlurPipeline::runRows(int rows, int cols, int channels, const BoxKernel& kx, const BoxKernel& ky,
+                           int passes, RowFn load, void* loadContext, RowFn store, void* storeContext) {
     if (rows <= 0 || cols <= 0 || channels <= 0) return;
     rows_ = rows, cols_ = cols, channels_ = channels, kx_ = kx, ky_ = ky;
     rowPasses_ = kx.isIdentity() ? 0 : std::max(passes, 0);

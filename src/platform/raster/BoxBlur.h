@@ -35,14 +35,17 @@ class BlurPipeline {
     // columns. load(y) fills row y; store(y) receives finished row y, in order, once every row up
     // to passes x ky.radius further down has been loaded (so the two may share a bitmap).
     template <class Load, class Store>
-    void run(int rows, int cols, int channels, const BoxKernel& kx, const BoxKernel& ky, int passes, Load&& load,
-             Store&& store) {
+    void run(int rows, int cols, int channels, const BoxKernel& kx, const BoxKernel& ky, int passes,
+             Load&& load, Store&& store) {
         using L = std::remove_reference_t<Load>;
         using S = std::remove_reference_t<Store>;
         runRows(
-            rows, cols, channels, kx, ky, passes, [](void* c, int y, std::uint8_t* row) { (*static_cast<L*>(c))(y, row); },
+            rows, cols, channels, kx, ky, passes,
+            [](void* c, int y, std::uint8_t* row) { (*static_cast<L*>(c))(y, row); },
             const_cast<void*>(static_cast<const void*>(&load)),
-            [](void* c, int y, std::uint8_t* row) { (*static_cast<S*>(c))(y, static_cast<const std::uint8_t*>(row)); },
+            [](void* c, int y, std::uint8_t* row) {
+                (*static_cast<S*>(c))(y, static_cast<const std::uint8_t*>(row));
+            },
             const_cast<void*>(static_cast<const void*>(&store)));
     }
 
@@ -53,8 +56,8 @@ class BlurPipeline {
         int produced = 0;
     };
 
-    void runRows(int rows, int cols, int channels, const BoxKernel& kx, const BoxKernel& ky, int passes, RowFn load,
-                 void* loadContext, RowFn store, void* storeContext);
+    void runRows(int rows, int cols, int channels, const BoxKernel& kx, const BoxKernel& ky, int passes,
+                 RowFn load, void* loadContext, RowFn store, void* storeContext);
     const std::uint8_t* rowOf(int stage, int y) const;
     void ensure(int stage, int y);
     void produce(int stage, int y);

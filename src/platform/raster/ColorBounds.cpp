@@ -13,7 +13,8 @@ struct Match {
 bool rowHasMatch(const std::uint32_t* p, int n, const Match& m) {
     // Branch-free accumulation so the scan vectorises; most rows have no match or many.
     std::uint32_t any = 0;
-    for (int i = 0; i < n; ++i) any |= std::uint32_t(m(p[i]));
+    for (int i = 0; i < n; ++i)
+        any |= std::uint32_t(m(p[i]));
     return any != 0;
 }
 
@@ -23,16 +24,18 @@ IntRect getColorBoundsRect(const Bitmap& bitmap, std::uint32_t mask, std::uint32
     return getColorBoundsRect(bitmap, bitmap.rect(), mask, colour, findColour);
 }
 
-IntRect getColorBoundsRect(const Bitmap& bitmap, const IntRect& area, std::uint32_t mask, std::uint32_t colour,
-                           bool findColour) {
+IntRect getColorBoundsRect(const Bitmap& bitmap, const IntRect& area, std::uint32_t mask,
+                           std::uint32_t colour, bool findColour) {
     const IntRect r = area.intersection(bitmap.rect());
     if (r.isEmpty()) return {};
     const Match m{mask, colour, findColour};
     int top = r.y;
-    while (top < r.bottom() && !rowHasMatch(bitmap.row(top) + r.x, r.width, m)) ++top;
+    while (top < r.bottom() && !rowHasMatch(bitmap.row(top) + r.x, r.width, m))
+        ++top;
     if (top == r.bottom()) return {};
     int bottom = int(r.bottom()) - 1;
-    while (!rowHasMatch(bitmap.row(bottom) + r.x, r.width, m)) --bottom;
+    while (!rowHasMatch(bitmap.row(bottom) + r.x, r.width, m))
+        --bottom;
     // Narrow the columns row by row: each row only needs looking at outside the columns found so far.
     int left = int(r.right()), right = r.x - 1;
     for (int y = top; y <= bottom; ++y) {

@@ -22,7 +22,8 @@ ColorMatrixFilter ColorMatrixFilter::concat(const ColorMatrixFilter& first) cons
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 5; ++c) {
             double v = c == 4 ? m[std::size_t(r * 5 + 4)] : 0.0;
-            for (int k = 0; k < 4; ++k) v += m[std::size_t(r * 5 + k)] * f[std::size_t(k * 5 + c)];
+            for (int k = 0; k < 4; ++k)
+                v += m[std::size_t(r * 5 + k)] * f[std::size_t(k * 5 + c)];
             out.matrix[std::size_t(r * 5 + c)] = v;
         }
     }
@@ -30,7 +31,8 @@ ColorMatrixFilter ColorMatrixFilter::concat(const ColorMatrixFilter& first) cons
 }
 
 std::uint32_t ColorMatrixFilter::apply(std::uint32_t p) const {
-    const float in[4] = {float(pixel::red(p)), float(pixel::green(p)), float(pixel::blue(p)), float(pixel::alpha(p))};
+    const float in[4] = {float(pixel::red(p)), float(pixel::green(p)), float(pixel::blue(p)),
+                         float(pixel::alpha(p))};
     std::uint32_t out[4];
     for (int r = 0; r < 4; ++r) {
         const double* row = matrix.data() + r * 5;
@@ -44,7 +46,8 @@ void ColorMatrixFilter::apply(Bitmap& bitmap, const IntRect& area) const {
     if (matrix == ColorMatrixFilter{}.matrix) return;
     for (int y = r.y; y < r.bottom(); ++y) {
         std::uint32_t* px = bitmap.row(y);
-        for (int x = r.x; x < r.right(); ++x) px[x] = apply(px[x]);
+        for (int x = r.x; x < r.right(); ++x)
+            px[x] = apply(px[x]);
     }
     bitmap.keepOpaque(r);
 }

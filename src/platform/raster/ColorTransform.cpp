@@ -14,7 +14,9 @@ std::uint32_t channel(std::uint32_t v, double m, double o) {
 
 } // namespace
 
-bool ColorTransform::isIdentity() const { return *this == ColorTransform{}; }
+bool ColorTransform::isIdentity() const {
+    return *this == ColorTransform{};
+}
 
 ColorTransform ColorTransform::concat(const ColorTransform& in) const {
     return {redMultiplier * in.redMultiplier,

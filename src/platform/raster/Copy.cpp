@@ -34,14 +34,15 @@ bool clip(const Bitmap& dest, const Bitmap& source, const IntRect& sourceRect, I
     if (alphaSource) limit(alphaPoint.x, alphaPoint.y, alphaSource->width(), alphaSource->height());
     if (x1 <= x0 || y1 <= y0) return false;
     out = {int(sourceRect.x + x0), int(sourceRect.y + y0), int(destPoint.x + x0), int(destPoint.y + y0),
-           int(alphaPoint.x + x0),  int(alphaPoint.y + y0),  int(x1 - x0),         int(y1 - y0)};
+           int(alphaPoint.x + x0), int(alphaPoint.y + y0), int(x1 - x0),          int(y1 - y0)};
     return true;
 }
 
 // A copy of the w x h pixels at (x, y), for copies whose source is also the destination.
 Bitmap extract(const Bitmap& from, int x, int y, int w, int h) {
     Bitmap part(w, h, from.transparent(), 0);
-    for (int r = 0; r < h; ++r) std::memcpy(part.row(r), from.row(y + r) + x, std::size_t(w) * 4);
+    for (int r = 0; r < h; ++r)
+        std::memcpy(part.row(r), from.row(y + r) + x, std::size_t(w) * 4);
     return part;
 }
 
@@ -74,7 +75,8 @@ inline __m128i overOpaque(__m128i s, __m128i d) {
 // Source-over of a row, with an optional alpha source. Sprites are mostly runs of opaque and of
 // transparent pixels, and the frame buffer under them is opaque: four pixels at a time are copied,
 // skipped or mixed without division, and only the rest goes pixel by pixel.
-template <bool ALPHA> void blendRow(std::uint32_t* dst, const std::uint32_t* src, const std::uint32_t* alp, int n) {
+template <bool ALPHA>
+void blendRow(std::uint32_t* dst, const std::uint32_t* src, const std::uint32_t* alp, int n) {
     int i = 0;
 #ifdef __SSE2__
     const __m128i full = _mm_set1_epi32(255), colour = _mm_set1_epi32(0x00FFFFFF);
@@ -98,10 +100,12 @@ template <bool ALPHA> void blendRow(std::uint32_t* dst, const std::uint32_t* src
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), overOpaque(s, d));
             continue;
         }
-        for (int k = i; k < i + 4; ++k) blendPixel(dst[k], src[k], ALPHA ? alp + k : nullptr);
+        for (int k = i; k < i + 4; ++k)
+            blendPixel(dst[k], src[k], ALPHA ? alp + k : nullptr);
     }
 #endif
-    for (; i < n; ++i) blendPixel(dst[i], src[i], ALPHA ? alp + i : nullptr);
+    for (; i < n; ++i)
+        blendPixel(dst[i], src[i], ALPHA ? alp + i : nullptr);
 }
 
 void copyRows(Bitmap& dest, const Bitmap& source, const Bitmap* alphaSource, bool mergeAlpha, const Span& s) {
@@ -112,7 +116,8 @@ void copyRows(Bitmap& dest, const Bitmap& source, const Bitmap* alphaSource, boo
         const std::uint32_t* alp = alphaSource ? alphaSource->row(s.ay + r) + s.ax : nullptr;
         if (!mergeAlpha && !alp) {
             if (force) {
-                for (int i = 0; i < s.w; ++i) dst[i] = src[i] | force;
+                for (int i = 0; i < s.w; ++i)
+                    dst[i] = src[i] | force;
             } else {
                 std::memcpy(dst, src, std::size_t(s.w) * 4);
             }

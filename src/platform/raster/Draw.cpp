@@ -34,7 +34,9 @@ struct FixedTransform {
             o[i] = std::llround(oo * 65536) + 32768;
         }
     }
-    static std::uint32_t ch(std::int64_t v) { return std::uint32_t(std::clamp<std::int64_t>(v >> 16, 0, 255)); }
+    static std::uint32_t ch(std::int64_t v) {
+        return std::uint32_t(std::clamp<std::int64_t>(v >> 16, 0, 255));
+    }
     std::uint32_t apply(std::uint32_t p) const {
         return pack(ch(alpha(p) * m[0] + o[0]), ch(red(p) * m[1] + o[1]), ch(green(p) * m[2] + o[2]),
                     ch(blue(p) * m[3] + o[3]));
@@ -42,9 +44,12 @@ struct FixedTransform {
 };
 
 template <BlendMode MODE> std::uint32_t mixChannel(std::uint32_t b, std::uint32_t s) {
-    if constexpr (MODE == BlendMode::Add) return std::min(255u, b + s);
-    else if constexpr (MODE == BlendMode::Multiply) return div255(b * s);
-    else return b + s - div255(b * s); // Screen
+    if constexpr (MODE == BlendMode::Add)
+        return std::min(255u, b + s);
+    else if constexpr (MODE == BlendMode::Multiply)
+        return div255(b * s);
+    else
+        return b + s - div255(b * s); // Screen
 }
 
 template <BlendMode MODE> std::uint32_t blend(std::uint32_t src, std::uint32_t dst) {
@@ -61,9 +66,11 @@ template <BlendMode MODE> std::uint32_t blend(std::uint32_t src, std::uint32_t d
         if (da == 0) return src;
         // Where the backdrop shows, the colour is B(backdrop, source); where it does not, the source.
         const std::uint32_t ida = 255 - da;
-        auto mix = [&](std::uint32_t b, std::uint32_t s) { return div255(ida * s + da * mixChannel<MODE>(b, s)); };
-        const std::uint32_t mixed = pack(sa, mix(red(dst), red(src)), mix(green(dst), green(src)),
-                                         mix(blue(dst), blue(src)));
+        auto mix = [&](std::uint32_t b, std::uint32_t s) {
+            return div255(ida * s + da * mixChannel<MODE>(b, s));
+        };
+        const std::uint32_t mixed =
+            pack(sa, mix(red(dst), red(src)), mix(green(dst), green(src)), mix(blue(dst), blue(src)));
         return pixel::over(mixed, sa, dst);
     }
 }
@@ -86,7 +93,8 @@ std::uint32_t sampleBilinear(const Bitmap& src, std::int64_t us, std::int64_t vs
         if (y1 && x0) p01 = src.row(sy + 1)[sx];
         if (y1 && x1) p11 = src.row(sy + 1)[sx + 1];
     }
-    const std::uint32_t w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
+    const std::uint32_t w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy,
+                        w11 = fx * fy;
     if ((p00 & p10 & p01 & p11) >> 24 == 255) {
         auto lerp = [&](int shift) {
             return ((p00 >> shift & 0xFF) * w00 + (p10 >> shift & 0xFF) * w10 + (p01 >> shift & 0xFF) * w01 +
@@ -102,8 +110,9 @@ std::uint32_t sampleBilinear(const Bitmap& src, std::int64_t us, std::int64_t vs
     if (a == 0) return 0;
     const double inv = 1.0 / double(total);
     auto lerp = [&](int shift) {
-        const std::uint64_t sum = std::uint64_t(p00 >> shift & 0xFF) * a00 + std::uint64_t(p10 >> shift & 0xFF) * a10 +
-                                  std::uint64_t(p01 >> shift & 0xFF) * a01 + std::uint64_t(p11 >> shift & 0xFF) * a11;
+        const std::uint64_t sum =
+            std::uint64_t(p00 >> shift & 0xFF) * a00 + std::uint64_t(p10 >> shift & 0xFF) * a10 +
+            std::uint64_t(p01 >> shift & 0xFF) * a01 + std::uint64_t(p11 >> shift & 0xFF) * a11;
         return std::uint32_t(double(sum) * inv + 0.5);
     };
     return pack(a, lerp(16), lerp(8), lerp(0));
@@ -181,8 +190,8 @@ bool tryCopy(Bitmap& dest, const Bitmap& source, const Matrix& m, const DrawOpti
     const int tx = int(m.tx), ty = int(m.ty);
     const IntRect target = IntRect{tx, ty, source.width(), source.height()}.intersection(clip);
     if (target.isEmpty()) return true;
-    copyPixels(dest, source, {target.x - tx, target.y - ty, target.width, target.height}, {target.x, target.y},
-               nullptr, {}, true);
+    copyPixels(dest, source, {target.x - tx, target.y - ty, target.width, target.height},
+               {target.x, target.y}, nullptr, {}, true);
     return true;
 }
 
@@ -202,7 +211,8 @@ void draw(Bitmap& dest, const Bitmap& source, const Matrix& matrix, const DrawOp
     const std::optional<Matrix> inv = matrix.inverted();
     if (!inv) return;
     const double limit = 1e6;
-    if (std::abs(inv->a) > limit || std::abs(inv->b) > limit || std::abs(inv->c) > limit || std::abs(inv->d) > limit)
+    if (std::abs(inv->a) > limit || std::abs(inv->b) > limit || std::abs(inv->c) > limit ||
+        std::abs(inv->d) > limit)
         return;
 
     // Bounding box of the covered area in the destination.
@@ -225,12 +235,24 @@ void draw(Bitmap& dest, const Bitmap& source, const Matrix& matrix, const DrawOp
     const Job job{dest, source, *inv, box, FixedTransform(options.colorTransform)};
     const bool smooth = options.smoothing, transform = !options.colorTransform.isIdentity();
     switch (options.blendMode) {
-    case BlendMode::Normal: drawMode<BlendMode::Normal>(job, smooth, transform); break;
-    case BlendMode::Add: drawMode<BlendMode::Add>(job, smooth, transform); break;
-    case BlendMode::Multiply: drawMode<BlendMode::Multiply>(job, smooth, transform); break;
-    case BlendMode::Screen: drawMode<BlendMode::Screen>(job, smooth, transform); break;
-    case BlendMode::Erase: drawMode<BlendMode::Erase>(job, smooth, transform); break;
-    case BlendMode::Alpha: drawMode<BlendMode::Alpha>(job, smooth, transform); break;
+    case BlendMode::Normal:
+        drawMode<BlendMode::Normal>(job, smooth, transform);
+        break;
+    case BlendMode::Add:
+        drawMode<BlendMode::Add>(job, smooth, transform);
+        break;
+    case BlendMode::Multiply:
+        drawMode<BlendMode::Multiply>(job, smooth, transform);
+        break;
+    case BlendMode::Screen:
+        drawMode<BlendMode::Screen>(job, smooth, transform);
+        break;
+    case BlendMode::Erase:
+        drawMode<BlendMode::Erase>(job, smooth, transform);
+        break;
+    case BlendMode::Alpha:
+        drawMode<BlendMode::Alpha>(job, smooth, transform);
+        break;
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/raster/BlendMode.h"
 #include "platform/raster/Bitmap.h"
+#include "platform/raster/BlendMode.h"
 #include "platform/raster/ColorTransform.h"
 #include "platform/raster/IntRect.h"
 #include "platform/raster/Matrix.h"

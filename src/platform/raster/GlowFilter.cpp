@@ -10,7 +10,9 @@
 
 namespace raster {
 
-IntPoint GlowFilter::reach() const { return {detail::boxReach(blurX, quality), detail::boxReach(blurY, quality)}; }
+IntPoint GlowFilter::reach() const {
+    return {detail::boxReach(blurX, quality), detail::boxReach(blurY, quality)};
+}
 
 void GlowFilter::apply(Bitmap& bitmap, const IntRect& area) const {
     using detail::BoxKernel;
@@ -52,8 +54,11 @@ void GlowFilter::apply(Bitmap& bitmap, const IntRect& area) const {
                 px[x] = rgb | pixel::div255(ga * sa) << 24;
             } else if (sa != 0) {
                 // The glow laid over the picture, within the picture's alpha.
-                auto mix = [&](std::uint32_t c, std::uint32_t g) { return pixel::div255(g * ga + c * (255 - ga)); };
-                px[x] = pixel::pack(sa, mix(pixel::red(p), pixel::red(rgb)), mix(pixel::green(p), pixel::green(rgb)),
+                auto mix = [&](std::uint32_t c, std::uint32_t g) {
+                    return pixel::div255(g * ga + c * (255 - ga));
+                };
+                px[x] = pixel::pack(sa, mix(pixel::red(p), pixel::red(rgb)),
+                                    mix(pixel::green(p), pixel::green(rgb)),
                                     mix(pixel::blue(p), pixel::blue(rgb)));
             }
         }
@@ -62,7 +67,8 @@ void GlowFilter::apply(Bitmap& bitmap, const IntRect& area) const {
         plane.height, plane.width, 1, BoxKernel::make(blurX), BoxKernel::make(blurY), passes,
         [&](int py, std::uint8_t* out) {
             const std::uint32_t* src = bitmap.row(plane.y + py) + plane.x;
-            for (int x = 0; x < plane.width; ++x) out[x] = std::uint8_t(src[x] >> 24);
+            for (int x = 0; x < plane.width; ++x)
+                out[x] = std::uint8_t(src[x] >> 24);
         },
         compose);
     bitmap.keepOpaque(r);

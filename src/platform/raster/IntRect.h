@@ -32,9 +32,7 @@ struct IntRect {
 
     // Grown by dx on the left and right and dy at the top and bottom, saturating at the int range.
     constexpr IntRect inflated(int dx, int dy) const {
-        auto clampInt = [](std::int64_t v) {
-            return int(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
-        };
+        auto clampInt = [](std::int64_t v) { return int(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); };
         const std::int64_t l = std::int64_t{x} - dx, t = std::int64_t{y} - dy;
         return {clampInt(l), clampInt(t), clampInt(right() + dx - clampInt(l)),
                 clampInt(bottom() + dy - clampInt(t))};

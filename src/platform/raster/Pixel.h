@@ -4,10 +4,18 @@
 // Small helpers on 0xAARRGGBB pixels with straight (unpremultiplied) alpha, shared by the loops.
 namespace raster::pixel {
 
-constexpr std::uint32_t alpha(std::uint32_t p) { return p >> 24; }
-constexpr std::uint32_t red(std::uint32_t p) { return (p >> 16) & 0xFF; }
-constexpr std::uint32_t green(std::uint32_t p) { return (p >> 8) & 0xFF; }
-constexpr std::uint32_t blue(std::uint32_t p) { return p & 0xFF; }
+constexpr std::uint32_t alpha(std::uint32_t p) {
+    return p >> 24;
+}
+constexpr std::uint32_t red(std::uint32_t p) {
+    return (p >> 16) & 0xFF;
+}
+constexpr std::uint32_t green(std::uint32_t p) {
+    return (p >> 8) & 0xFF;
+}
+constexpr std::uint32_t blue(std::uint32_t p) {
+    return p & 0xFF;
+}
 constexpr std::uint32_t pack(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
     return (a << 24) | (r << 16) | (g << 8) | b;
 }

@@ -10,15 +10,16 @@ namespace {
 // Whether every pixel of the row is opaque: then neither conversion changes anything.
 __attribute__((target_clones("avx2", "default"))) bool allOpaque(const std::uint32_t* p, int n) {
     std::uint32_t all = 0xFF000000u;
-    for (int i = 0; i < n; ++i) all &= p[i];
+    for (int i = 0; i < n; ++i)
+        all &= p[i];
     return all == 0xFF000000u;
 }
 
 } // namespace
 
 // Branch-free so that it vectorises.
-__attribute__((target_clones("avx2", "default"))) void premultiplyRow(const std::uint32_t* in, std::uint32_t* out,
-                                                                       int n) {
+__attribute__((target_clones("avx2", "default"))) void premultiplyRow(const std::uint32_t* in,
+                                                                      std::uint32_t* out, int n) {
     if (allOpaque(in, n)) {
         if (in != out) std::memmove(out, in, std::size_t(n) * 4);
         return;
@@ -32,7 +33,7 @@ __attribute__((target_clones("avx2", "default"))) void premultiplyRow(const std:
 
 // Written without branches or library calls so that it vectorises.
 __attribute__((target_clones("avx2", "default"))) void unpremultiplyRow(const std::uint32_t* in,
-                                                                         std::uint32_t* out, int n) {
+                                                                        std::uint32_t* out, int n) {
     if (allOpaque(in, n)) {
         if (in != out) std::memmove(out, in, std::size_t(n) * 4);
         return;

@@ -56,7 +56,8 @@ bool encodeRows(const std::uint8_t* const* rows, int width, int height, bool alp
                  alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < height; ++y) png_write_row(png, rows[y]);
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, rows[y]);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
@@ -128,7 +129,8 @@ Bitmap read(const std::string& path) {
     if (!file) throw RasterError("cannot open " + path);
     file.seekg(0, std::ios::end);
     const std::streamoff size = file.tellg();
-    if (size < 0 || std::size_t(size) > MAX_FILE_BYTES) throw RasterError(path + " is too large to be a picture");
+    if (size < 0 || std::size_t(size) > MAX_FILE_BYTES)
+        throw RasterError(path + " is too large to be a picture");
     file.seekg(0);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     file.read(reinterpret_cast<char*>(bytes.data()), size);

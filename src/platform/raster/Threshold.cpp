@@ -7,12 +7,18 @@ namespace raster {
 namespace {
 
 template <ThresholdOp OP> bool test(std::uint32_t v, std::uint32_t t) {
-    if constexpr (OP == ThresholdOp::Less) return v < t;
-    else if constexpr (OP == ThresholdOp::LessEqual) return v <= t;
-    else if constexpr (OP == ThresholdOp::Greater) return v > t;
-    else if constexpr (OP == ThresholdOp::GreaterEqual) return v >= t;
-    else if constexpr (OP == ThresholdOp::Equal) return v == t;
-    else return v != t;
+    if constexpr (OP == ThresholdOp::Less)
+        return v < t;
+    else if constexpr (OP == ThresholdOp::LessEqual)
+        return v <= t;
+    else if constexpr (OP == ThresholdOp::Greater)
+        return v > t;
+    else if constexpr (OP == ThresholdOp::GreaterEqual)
+        return v >= t;
+    else if constexpr (OP == ThresholdOp::Equal)
+        return v == t;
+    else
+        return v != t;
 }
 
 struct Args {
@@ -22,9 +28,8 @@ struct Args {
 
 // Branch-free so that the loop vectorises: it runs over whole screens of liquid every frame.
 template <ThresholdOp OP, bool COPY>
-__attribute__((target_clones("avx2", "default"))) std::uint32_t thresholdRow(std::uint32_t* dst,
-                                                                             const std::uint32_t* src,
-                                                                             const Args& a) {
+__attribute__((target_clones("avx2", "default"))) std::uint32_t
+thresholdRow(std::uint32_t* dst, const std::uint32_t* src, const Args& a) {
     std::uint32_t count = 0;
     // Locals, so the compiler knows the stores below cannot change them.
     const int n = a.w;
@@ -42,12 +47,14 @@ __attribute__((target_clones("avx2", "default"))) std::uint32_t thresholdRow(std
 template <ThresholdOp OP, bool COPY>
 std::int64_t run(Bitmap& dest, const Bitmap& src, int sx, int sy, int dx, int dy, const Args& a) {
     std::int64_t count = 0;
-    for (int r = 0; r < a.h; ++r) count += thresholdRow<OP, COPY>(dest.row(dy + r) + dx, src.row(sy + r) + sx, a);
+    for (int r = 0; r < a.h; ++r)
+        count += thresholdRow<OP, COPY>(dest.row(dy + r) + dx, src.row(sy + r) + sx, a);
     return count;
 }
 
 template <ThresholdOp OP>
-std::int64_t runOp(Bitmap& dest, const Bitmap& src, int sx, int sy, int dx, int dy, const Args& a, bool copy) {
+std::int64_t runOp(Bitmap& dest, const Bitmap& src, int sx, int sy, int dx, int dy, const Args& a,
+                   bool copy) {
     return copy ? run<OP, true>(dest, src, sx, sy, dx, dy, a) : run<OP, false>(dest, src, sx, sy, dx, dy, a);
 }
 
@@ -84,18 +91,24 @@ std::int64_t threshold(Bitmap& dest, const Bitmap& source, const IntRect& source
     if (&source == &dest) {
         // Read the whole source area before anything of it is overwritten.
         copy = Bitmap(a.w, a.h, source.transparent(), 0);
-        for (int r = 0; r < a.h; ++r) std::memcpy(copy.row(r), source.row(sy + r) + sx, std::size_t(a.w) * 4);
+        for (int r = 0; r < a.h; ++r)
+            std::memcpy(copy.row(r), source.row(sy + r) + sx, std::size_t(a.w) * 4);
         src = &copy;
         sx = sy = 0;
     }
     switch (op) {
-    case ThresholdOp::Less: return runOp<ThresholdOp::Less>(dest, *src, sx, sy, dx, dy, a, copySource);
-    case ThresholdOp::LessEqual: return runOp<ThresholdOp::LessEqual>(dest, *src, sx, sy, dx, dy, a, copySource);
-    case ThresholdOp::Greater: return runOp<ThresholdOp::Greater>(dest, *src, sx, sy, dx, dy, a, copySource);
+    case ThresholdOp::Less:
+        return runOp<ThresholdOp::Less>(dest, *src, sx, sy, dx, dy, a, copySource);
+    case ThresholdOp::LessEqual:
+        return runOp<ThresholdOp::LessEqual>(dest, *src, sx, sy, dx, dy, a, copySource);
+    case ThresholdOp::Greater:
+        return runOp<ThresholdOp::Greater>(dest, *src, sx, sy, dx, dy, a, copySource);
     case ThresholdOp::GreaterEqual:
         return runOp<ThresholdOp::GreaterEqual>(dest, *src, sx, sy, dx, dy, a, copySource);
-    case ThresholdOp::Equal: return runOp<ThresholdOp::Equal>(dest, *src, sx, sy, dx, dy, a, copySource);
-    case ThresholdOp::NotEqual: return runOp<ThresholdOp::NotEqual>(dest, *src, sx, sy, dx, dy, a, copySource);
+    case ThresholdOp::Equal:
+        return runOp<ThresholdOp::Equal>(dest, *src, sx, sy, dx, dy, a, copySource);
+    case ThresholdOp::NotEqual:
+        return runOp<ThresholdOp::NotEqual>(dest, *src, sx, sy, dx, dy, a, copySource);
     }
     return 0;
 }

@@ -10,8 +10,8 @@ TEST(Bitmap, RefusesSizesOutOfRange) {
     struct Case {
         int w, h;
     };
-    for (const Case c : {Case{-1, 5}, Case{5, -1}, Case{Bitmap::MAX_SIDE + 1, 1}, Case{1, Bitmap::MAX_SIDE + 1},
-                         Case{Bitmap::MAX_SIDE, Bitmap::MAX_SIDE}}) {
+    for (const Case c : {Case{-1, 5}, Case{5, -1}, Case{Bitmap::MAX_SIDE + 1, 1},
+                         Case{1, Bitmap::MAX_SIDE + 1}, Case{Bitmap::MAX_SIDE, Bitmap::MAX_SIDE}}) {
         EXPECT_THROW(Bitmap(c.w, c.h, true, 0), RasterError) << c.w << " x " << c.h;
     }
     const Bitmap empty(0, 7, true, 0);
@@ -46,7 +46,8 @@ TEST(Bitmap, AccessOutsideIsHarmlessAndFillClips) {
     b.fillRect({0, 0, -3, 2}, 0xFFFFFFFF);
     int filled = 0;
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 4; ++x) filled += b.getPixel32(x, y) != 0;
+        for (int x = 0; x < 4; ++x)
+            filled += b.getPixel32(x, y) != 0;
     EXPECT_EQ(filled, 2);
     EXPECT_EQ(b.getPixel32(1, 0), 0xAABBCCDDu);
 }
@@ -65,10 +66,12 @@ TEST(PixelConvert, PremultipliesAndBack) {
     const std::uint32_t premultiplied[] = {0xFF102030, 0x80804020, 0x00000000, 0x01010000, 0x40000000};
     std::uint32_t row[5];
     premultiplyRow(straight, row, 5);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(row[i], premultiplied[i]) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(row[i], premultiplied[i]) << i;
     unpremultiplyRow(row, row, 5); // in place
     const std::uint32_t back[] = {0xFF102030, 0x80FF8040, 0x00000000, 0x01FF0000, 0x40000000};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(row[i], back[i]) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(row[i], back[i]) << i;
     const std::uint32_t invalid = 0x10FF0000; // a channel above its alpha
     unpremultiplyRow(&invalid, row, 1);
     EXPECT_EQ(row[0], 0x10FF0000u);

@@ -25,7 +25,8 @@ std::vector<double> boxTaps(double amount) {
 double totalAlpha(const Bitmap& b) {
     double sum = 0;
     for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) sum += b.getPixel32(x, y) >> 24;
+        for (int x = 0; x < b.width(); ++x)
+            sum += b.getPixel32(x, y) >> 24;
     return sum;
 }
 
@@ -38,8 +39,10 @@ TEST(BoxKernel, WidthsBecomeTaps) {
         std::uint32_t inner, edge, divisor;
     };
     const Case cases[] = {
-        {0, 0, 1, 1, 1},   {1, 0, 1, 1, 1},   {2, 1, 2, 1, 4},  {3, 1, 1, 1, 3},
-        {9, 4, 1, 1, 9},   {18, 9, 2, 1, 36}, {4.5, 2, 4, 3, 18}, {255, 127, 1, 1, 255},
+        {0, 0, 1, 1, 1},        {1, 0, 1, 1, 1},
+        {2, 1, 2, 1, 4},        {3, 1, 1, 1, 3},
+        {9, 4, 1, 1, 9},        {18, 9, 2, 1, 36},
+        {4.5, 2, 4, 3, 18},     {255, 127, 1, 1, 255},
         {1000, 127, 1, 1, 255}, {std::numeric_limits<double>::quiet_NaN(), 0, 1, 1, 1},
     };
     for (const Case& c : cases) {
@@ -76,20 +79,20 @@ TEST(BlurFilter, KeepsTotalAlphaAwayFromTheEdges) {
     const double before = totalAlpha(b);
     BlurFilter{18, 18, BlurFilter::MEDIUM}.apply(b);
     EXPECT_NEAR(totalAlpha(b), before, before * 0.005); // rounding to 8 bits each pass
-    EXPECT_LT(b.getPixel32(36, 24) >> 24, 255u); // it did spread
+    EXPECT_LT(b.getPixel32(36, 24) >> 24, 255u);        // it did spread
 }
 
 TEST(BlurFilter, UniformAreasStayExactAndTransparentPixelsLendNoColour) {
     Bitmap b(40, 40, true, 0x0000FF00); // transparent green
     b.fillRect({10, 10, 20, 20}, 0xFFC03010);
-    BlurFilter{5, 5, 3}.apply(b); // reach 6
+    BlurFilter{5, 5, 3}.apply(b);                 // reach 6
     EXPECT_EQ(b.getPixel32(20, 20), 0xFFC03010u); // far enough inside to see only the square
     const std::uint32_t edge = b.getPixel32(10, 20);
     EXPECT_GT(edge >> 24, 0u);
     EXPECT_LT(edge >> 24, 255u);
     EXPECT_NEAR(int(edge >> 16 & 0xFF), 0xC0, 1);
     EXPECT_NEAR(int(edge >> 8 & 0xFF), 0x30, 1); // no green from the transparent pixels
-    EXPECT_EQ(b.getPixel32(0, 0), 0x0000FF00u); // out of reach: untouched
+    EXPECT_EQ(b.getPixel32(0, 0), 0x0000FF00u);  // out of reach: untouched
 }
 
 TEST(BlurFilter, StaysInsideItsArea) {

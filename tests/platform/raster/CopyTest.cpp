@@ -23,9 +23,10 @@ Bitmap referenceCopy(const Bitmap& dest, const Bitmap& src, IntRect rect, IntPoi
                 const double a = (p >> 24) * (alp->getPixel32(alpAt.x + x, alpAt.y + y) >> 24) / 255.0;
                 p = (p & 0xFFFFFF) | std::uint32_t(std::floor(a + 0.5)) << 24;
             }
-            out.setPixel32(dx, dy,
-                           merge ? test::packRounded(test::over(test::unpack(p), test::unpack(dest.getPixel32(dx, dy))))
-                                 : p);
+            out.setPixel32(
+                dx, dy,
+                merge ? test::packRounded(test::over(test::unpack(p), test::unpack(dest.getPixel32(dx, dy))))
+                      : p);
         }
     }
     return out;
@@ -86,8 +87,8 @@ TEST(CopyPixels, MatchesReferenceWhereverRectanglesFall) {
         IntPoint at, alphaAt;
     };
     const Case cases[] = {
-        {{0, 0, 23, 9}, {0, 0}, {0, 0}},     {{-5, -3, 40, 40}, {-2, 1}, {1, -1}},
-        {{3, 2, 19, 6}, {-4, -1}, {-3, 2}},  {{0, 0, 23, 9}, {15, 8}, {0, 0}},
+        {{0, 0, 23, 9}, {0, 0}, {0, 0}},      {{-5, -3, 40, 40}, {-2, 1}, {1, -1}},
+        {{3, 2, 19, 6}, {-4, -1}, {-3, 2}},   {{0, 0, 23, 9}, {15, 8}, {0, 0}},
         {{0, 0, 23, 9}, {-22, -8}, {19, 11}}, {{0, 0, 23, 9}, {30, 0}, {0, 0}},
         {{2, 2, 0, 5}, {0, 0}, {0, 0}},
     };
@@ -116,7 +117,9 @@ TEST(CopyPixels, EmptyBitmapsAndOpaqueDestinations) {
 
 TEST(CopyPixels, OverlappingCopyWithinOneBitmapReadsTheOldPixels) {
     Bitmap b(6, 1, true, 0);
-    for (int x = 0; x < 6; ++x) b.setPixel32(x, 0, 0xFF000000u | std::uint32_t(x));
+    for (int x = 0; x < 6; ++x)
+        b.setPixel32(x, 0, 0xFF000000u | std::uint32_t(x));
     copyPixels(b, b, {0, 0, 4, 1}, {2, 0});
-    for (int x = 2; x < 6; ++x) EXPECT_EQ(b.getPixel32(x, 0), 0xFF000000u | std::uint32_t(x - 2));
+    for (int x = 2; x < 6; ++x)
+        EXPECT_EQ(b.getPixel32(x, 0), 0xFF000000u | std::uint32_t(x - 2));
 }

@@ -29,7 +29,8 @@ TEST(Draw, RotatedScaledTintedMatchesReference) {
             o.smoothing = smoothing;
             draw(fast, src, TURNED, o);
             test::referenceDraw(slow, src, TURNED, tint, smoothing);
-            EXPECT_LE(test::maxVisibleDifference(fast, slow), 2) << "smoothing " << smoothing << " on " << std::hex << background;
+            EXPECT_LE(test::maxVisibleDifference(fast, slow), 2)
+                << "smoothing " << smoothing << " on " << std::hex << background;
         }
     }
 }
@@ -102,17 +103,19 @@ TEST(Draw, BlendModesByHand) {
         DrawOptions o;
         o.blendMode = c.mode;
         draw(d, s, Matrix::translation(0.25, 0), o); // not a whole-pixel move: the general path
-        EXPECT_EQ(d.getPixel32(0, 0), c.expected) << int(c.mode) << " " << std::hex << c.src << " on " << c.dst;
+        EXPECT_EQ(d.getPixel32(0, 0), c.expected)
+            << int(c.mode) << " " << std::hex << c.src << " on " << c.dst;
     }
 }
 
 TEST(Draw, RefusesDegenerateInputQuietly) {
     const Bitmap src = pattern(4, 4);
     Bitmap dest(8, 8, true, 0xFF000000);
-    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
-    for (const Matrix& m : {Matrix{0, 0, 0, 0, 1, 1}, Matrix{1, 0, 0, 1, nan, 0}, Matrix{inf, 0, 0, 1, 0, 0},
-                            Matrix{1e-9, 0, 0, 1e-9, 2, 2}, Matrix::translation(1e12, -1e12),
-                            Matrix::scaling(1e9, 1e9)}) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
+    for (const Matrix& m :
+         {Matrix{0, 0, 0, 0, 1, 1}, Matrix{1, 0, 0, 1, nan, 0}, Matrix{inf, 0, 0, 1, 0, 0},
+          Matrix{1e-9, 0, 0, 1e-9, 2, 2}, Matrix::translation(1e12, -1e12), Matrix::scaling(1e9, 1e9)}) {
         draw(dest, src, m);
     }
     Bitmap empty;
@@ -120,7 +123,8 @@ TEST(Draw, RefusesDegenerateInputQuietly) {
     draw(dest, empty, Matrix{});
     int changed = 0;
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) changed += dest.getPixel32(x, y) != 0xFF000000u;
+        for (int x = 0; x < 8; ++x)
+            changed += dest.getPixel32(x, y) != 0xFF000000u;
     // Only the huge scale draws (its corner pixel covers the whole bitmap).
     EXPECT_EQ(changed, 64 * (src.getPixel32(0, 0) >> 24 != 0));
 }

@@ -80,7 +80,7 @@ TEST(GlowFilter, InnerGlowShinesInFromTheEdgesWithinThePicture) {
     b.fillRect({10, 10, 10, 10}, 0xFF0000FF);
     GlowFilter glow{0xFF0000, 1, 4, 4, 1, 1, true, false};
     glow.apply(b);
-    EXPECT_EQ(b.getPixel32(15, 15), 0xFF0000FFu); // beyond the reach from the edges
+    EXPECT_EQ(b.getPixel32(15, 15), 0xFF0000FFu);    // beyond the reach from the edges
     const std::uint32_t edge = b.getPixel32(10, 15); // 3/8 of the taps outside
     EXPECT_EQ(edge >> 24, 0xFFu);
     EXPECT_NEAR(int(edge >> 16 & 0xFF), 96, 1);

@@ -16,7 +16,8 @@ namespace {
 std::vector<std::string> chunkTypes(const std::vector<std::uint8_t>& png) {
     std::vector<std::string> types;
     for (std::size_t at = 8; at + 8 <= png.size();) {
-        const std::uint32_t length = std::uint32_t(png[at]) << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
+        const std::uint32_t length =
+            std::uint32_t(png[at]) << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
         types.emplace_back(reinterpret_cast<const char*>(&png[at + 4]), 4);
         at += 12 + length;
     }
@@ -24,7 +25,8 @@ std::vector<std::string> chunkTypes(const std::vector<std::uint8_t>& png) {
 }
 
 void putBigEndian(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + std::size_t(i)] = std::uint8_t(v >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i)
+        b[at + std::size_t(i)] = std::uint8_t(v >> (24 - 8 * i));
 }
 
 } // namespace
@@ -50,10 +52,10 @@ TEST(Png, WritesTheSameBytesEveryTimeWithoutATimeChunk) {
 }
 
 TEST(Png, FilesRoundTripAndBadInputIsAnError) {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("raster-png-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                               ".png"))
-                                 .string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() /
+         ("raster-png-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".png"))
+            .string();
     const Bitmap src = test::pattern(4, 4, 3);
     png::write(src, path);
     EXPECT_EQ(test::maxDifference(png::read(path), src), 0);

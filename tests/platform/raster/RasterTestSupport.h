@@ -14,7 +14,9 @@
 
 namespace raster::test {
 
-inline int channel(std::uint32_t p, int shift) { return int(p >> shift & 0xFF); }
+inline int channel(std::uint32_t p, int shift) {
+    return int(p >> shift & 0xFF);
+}
 
 // The largest difference of any channel of any pixel (the bitmaps must have the same size).
 inline int maxDifference(const Bitmap& a, const Bitmap& b) {
@@ -22,7 +24,8 @@ inline int maxDifference(const Bitmap& a, const Bitmap& b) {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
             for (int s = 0; s < 32; s += 8)
-                worst = std::max(worst, std::abs(channel(a.getPixel32(x, y), s) - channel(b.getPixel32(x, y), s)));
+                worst = std::max(worst,
+                                 std::abs(channel(a.getPixel32(x, y), s) - channel(b.getPixel32(x, y), s)));
     return worst;
 }
 
@@ -109,7 +112,9 @@ inline void referenceDraw(Bitmap& dest, const Bitmap& src, const Matrix& m, cons
                 if (A < 0.5) continue;
                 s = {R / A, G / A, B / A, A};
             }
-            auto t = [](double c, double mul, double off) { return std::clamp(std::floor(c * mul + off + 0.5), 0.0, 255.0); };
+            auto t = [](double c, double mul, double off) {
+                return std::clamp(std::floor(c * mul + off + 0.5), 0.0, 255.0);
+            };
             s = {t(s.r, ct.redMultiplier, ct.redOffset), t(s.g, ct.greenMultiplier, ct.greenOffset),
                  t(s.b, ct.blueMultiplier, ct.blueOffset), t(s.a, ct.alphaMultiplier, ct.alphaOffset)};
             dest.setPixel32(x, y, packRounded(over(s, unpack(dest.getPixel32(x, y)))));
@@ -133,7 +138,8 @@ inline Bitmap referenceBlur(const Bitmap& src, const std::vector<double>& kx, co
     auto run = [&](const std::vector<double>& k, bool alongX) {
         const int r = int(k.size() / 2);
         double total = 0;
-        for (double v : k) total += v;
+        for (double v : k)
+            total += v;
         std::vector<double> out(plane.size(), 0.0);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
@@ -146,14 +152,17 @@ inline Bitmap referenceBlur(const Bitmap& src, const std::vector<double>& kx, co
                 }
         plane = out;
     };
-    for (int i = 0; i < passes; ++i) run(kx, true);
-    for (int i = 0; i < passes; ++i) run(ky, false);
+    for (int i = 0; i < passes; ++i)
+        run(kx, true);
+    for (int i = 0; i < passes; ++i)
+        run(ky, false);
     Bitmap out(w, h, true, 0);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const double* p = &plane[(std::size_t(y) * w + x) * 4];
             if (p[3] < 0.5) continue;
-            out.setPixel32(x, y, packRounded({p[0] * 255 / p[3], p[1] * 255 / p[3], p[2] * 255 / p[3], p[3]}));
+            out.setPixel32(x, y,
+                           packRounded({p[0] * 255 / p[3], p[1] * 255 / p[3], p[2] * 255 / p[3], p[3]}));
         }
     }
     return out;

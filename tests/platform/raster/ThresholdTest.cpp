@@ -49,8 +49,9 @@ TEST(Threshold, ClipsToBothBitmapsAtAnyOffset) {
         IntRect rect;
         IntPoint at;
     };
-    for (const Case c : {Case{{0, 0, 9, 7}, {0, 0}}, Case{{-3, -2, 20, 20}, {2, -1}}, Case{{4, 3, 9, 9}, {-5, 4}},
-                         Case{{0, 0, 9, 7}, {8, 5}}, Case{{0, 0, 9, 7}, {-9, 0}}}) {
+    for (const Case c :
+         {Case{{0, 0, 9, 7}, {0, 0}}, Case{{-3, -2, 20, 20}, {2, -1}}, Case{{4, 3, 9, 9}, {-5, 4}},
+          Case{{0, 0, 9, 7}, {8, 5}}, Case{{0, 0, 9, 7}, {-9, 0}}}) {
         Bitmap dest(8, 6, true, 0x01020304), expected(8, 6, true, 0x01020304);
         std::int64_t count = 0;
         for (int y = 0; y < c.rect.height; ++y) {
@@ -63,7 +64,8 @@ TEST(Threshold, ClipsToBothBitmapsAtAnyOffset) {
                 }
             }
         }
-        EXPECT_EQ(threshold(dest, src, c.rect, c.at, ThresholdOp::Less, 170, 0xFFD175FF, 0xFF), count) << c.rect;
+        EXPECT_EQ(threshold(dest, src, c.rect, c.at, ThresholdOp::Less, 170, 0xFFD175FF, 0xFF), count)
+            << c.rect;
         EXPECT_EQ(test::maxDifference(dest, expected), 0) << c.rect;
     }
     Bitmap empty;
@@ -86,7 +88,8 @@ TEST(Threshold, LiquidTonesLayerInOrder) {
 
 TEST(Threshold, SourceMayBeTheDestination) {
     Bitmap b(4, 1, true, 0);
-    for (int x = 0; x < 4; ++x) b.setPixel32(x, 0, std::uint32_t(x));
+    for (int x = 0; x < 4; ++x)
+        b.setPixel32(x, 0, std::uint32_t(x));
     // Each pixel is tested as it was before the call, even though the shifted writes land on it.
     threshold(b, b, {0, 0, 3, 1}, {1, 0}, ThresholdOp::GreaterEqual, 1, 0xFFFFFFFF, 0xFF, true);
     EXPECT_EQ(b.getPixel32(1, 0), 0u);
