@@ -1,5 +1,7 @@
 #include "platform/raster/BoxBlur.h"
 
+#include "platform/raster/Vectorize.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -60,10 +62,10 @@ void prefixSums(const std::uint8_t* in, std::uint16_t* p, int n, int c) {
 
 // The pixels whose taps all lie in the row; hiOff, loOff and edgeOff are in values.
 template <bool PLAIN>
-__attribute__((target_clones("avx2", "default"))) void
-rowInterior(std::uint8_t* out, const std::uint8_t* in, const std::uint16_t* p, int from, int to, int hiOff,
-            int loOff, int edgeOff, std::uint16_t inner, std::uint16_t edge, std::uint16_t bias,
-            std::uint16_t reciprocal) {
+RASTER_VECTOR_CLONES void rowInterior(std::uint8_t* out, const std::uint8_t* in, const std::uint16_t* p,
+                                      int from, int to, int hiOff, int loOff, int edgeOff,
+                                      std::uint16_t inner, std::uint16_t edge, std::uint16_t bias,
+                                      std::uint16_t reciprocal) {
     for (int j = from; j < to; ++j) {
         std::uint16_t t = std::uint16_t(p[j + hiOff] - p[j - loOff]);
         if constexpr (!PLAIN) t = std::uint16_t(inner * t + edge * (in[j - edgeOff] + in[j + edgeOff]));
@@ -112,10 +114,10 @@ void rowPass(const std::uint8_t* in, std::uint8_t* out, int n, int c, const BoxK
 
 // One row of a column pass: S += add - sub, then out = divide(inner S + edge (lo + hi)).
 template <bool PLAIN>
-__attribute__((target_clones("avx2", "default"))) void
-columnRow(std::uint8_t* out, std::uint16_t* sums, const std::uint8_t* lo, const std::uint8_t* hi,
-          const std::uint8_t* add, const std::uint8_t* sub, int n, std::uint16_t inner, std::uint16_t edge,
-          std::uint16_t bias, std::uint16_t reciprocal) {
+RASTER_VECTOR_CLONES void columnRow(std::uint8_t* out, std::uint16_t* sums, const std::uint8_t* lo,
+                                    const std::uint8_t* hi, const std::uint8_t* add, const std::uint8_t* sub,
+                                    int n, std::uint16_t inner, std::uint16_t edge, std::uint16_t bias,
+                                    std::uint16_t reciprocal) {
     for (int j = 0; j < n; ++j) {
         std::uint16_t t = std::uint16_t(sums[j] + add[j] - sub[j]);
         sums[j] = t;

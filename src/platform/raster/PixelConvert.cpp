@@ -1,6 +1,7 @@
 #include "platform/raster/PixelConvert.h"
 
 #include "platform/raster/Pixel.h"
+#include "platform/raster/Vectorize.h"
 
 #include <cstring>
 
@@ -8,7 +9,7 @@ namespace raster {
 namespace {
 
 // Whether every pixel of the row is opaque: then neither conversion changes anything.
-__attribute__((target_clones("avx2", "default"))) bool allOpaque(const std::uint32_t* p, int n) {
+RASTER_VECTOR_CLONES bool allOpaque(const std::uint32_t* p, int n) {
     std::uint32_t all = 0xFF000000u;
     for (int i = 0; i < n; ++i)
         all &= p[i];
@@ -18,8 +19,7 @@ __attribute__((target_clones("avx2", "default"))) bool allOpaque(const std::uint
 } // namespace
 
 // Branch-free so that it vectorises.
-__attribute__((target_clones("avx2", "default"))) void premultiplyRow(const std::uint32_t* in,
-                                                                      std::uint32_t* out, int n) {
+RASTER_VECTOR_CLONES void premultiplyRow(const std::uint32_t* in, std::uint32_t* out, int n) {
     if (allOpaque(in, n)) {
         if (in != out) std::memmove(out, in, std::size_t(n) * 4);
         return;
@@ -32,8 +32,7 @@ __attribute__((target_clones("avx2", "default"))) void premultiplyRow(const std:
 }
 
 // Written without branches or library calls so that it vectorises.
-__attribute__((target_clones("avx2", "default"))) void unpremultiplyRow(const std::uint32_t* in,
-                                                                        std::uint32_t* out, int n) {
+RASTER_VECTOR_CLONES void unpremultiplyRow(const std::uint32_t* in, std::uint32_t* out, int n) {
     if (allOpaque(in, n)) {
         if (in != out) std::memmove(out, in, std::size_t(n) * 4);
         return;

@@ -1,5 +1,7 @@
 #include "platform/raster/Threshold.h"
 
+#include "platform/raster/Vectorize.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -28,8 +30,7 @@ struct Args {
 
 // Branch-free so that the loop vectorises: it runs over whole screens of liquid every frame.
 template <ThresholdOp OP, bool COPY>
-__attribute__((target_clones("avx2", "default"))) std::uint32_t
-thresholdRow(std::uint32_t* dst, const std::uint32_t* src, const Args& a) {
+RASTER_VECTOR_CLONES std::uint32_t thresholdRow(std::uint32_t* dst, const std::uint32_t* src, const Args& a) {
     std::uint32_t count = 0;
     // Locals, so the compiler knows the stores below cannot change them.
     const int n = a.w;

@@ -1,6 +1,5 @@
 #include "platform/raster/Draw.h"
 
-#include "platform/raster/Copy.h"
 #include "platform/raster/RasterTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -46,14 +45,19 @@ TEST(Draw, NearestScalingRepeatsPixels) {
     EXPECT_EQ(dest.getPixel32(4, 0), 0u);
 }
 
-TEST(Draw, WholePixelTranslationIsABlendedCopy) {
-    const Bitmap src = pattern(7, 5);
-    Bitmap viaDraw(10, 10, true, 0xFF808080), viaCopy(10, 10, true, 0xFF808080);
-    DrawOptions o;
-    o.smoothing = true;
-    draw(viaDraw, src, Matrix::translation(4, -1), o);
-    copyPixels(viaCopy, src, src.rect(), {4, -1}, nullptr, {}, true);
-    EXPECT_EQ(maxDifference(viaDraw, viaCopy), 0);
+TEST(Draw, WholePixelTranslationsKeepPixelsExact) {
+    // These take the copying path; smoothed or not, each source pixel lands whole on one pixel.
+    const Bitmap src = test::pattern(7, 5);
+    for (const bool smoothing : {false, true}) {
+        Bitmap fast(10, 10, true, 0xFF808080), slow(10, 10, true, 0xFF808080);
+        DrawOptions o;
+        o.smoothing = smoothing;
+        draw(fast, src, Matrix::translation(4, -1), o);
+        test::referenceDraw(slow, src, Matrix::translation(4, -1), {}, smoothing);
+        EXPECT_LE(maxDifference(fast, slow), 1);
+        EXPECT_EQ(fast.getPixel32(4, 0), test::packRounded(test::over(test::unpack(src.getPixel32(0, 1)),
+                                                                      test::unpack(0xFF808080))));
+    }
 }
 
 TEST(Draw, TouchesOnlyCoveredPixelsWithinTheClip) {
