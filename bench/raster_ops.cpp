@@ -120,6 +120,23 @@ void BM_Blur(benchmark::State& state) {
     }
 }
 
+// The liquid pass's own blur: 18 x 18 (edge taps weighted half), two passes.
+void BM_LiquidBlur(benchmark::State& state) {
+    const Bitmap original = liquidWork();
+    Bitmap work = original.clone();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(work.data(), original.data(), std::size_t(W) * H * 4);
+        state.ResumeTiming();
+        BlurFilter{18, 18, BlurFilter::MEDIUM}.apply(work);
+        benchmark::DoNotOptimize(work.data());
+    }
+}
+
+void BM_LiquidBlur_memcpy(benchmark::State& state) {
+    copyBytes(state, std::size_t(W) * H * 4);
+}
+
 void BM_Blur_memcpy(benchmark::State& state) {
     copyBytes(state, std::size_t(W) * H * 4);
 }
@@ -206,6 +223,8 @@ BENCHMARK(BM_Threshold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Threshold_memcpy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawRotated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawRotated_memcpy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiquidBlur)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiquidBlur_memcpy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiquidBounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiquidBounds_memcpy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiquidComposite)->Unit(benchmark::kMillisecond);
@@ -250,6 +269,7 @@ int main(int argc, char** argv) {
                         {"BM_Blur", "box blur radius 4, 2 passes, whole bitmap", 1.5},
                         {"BM_Threshold", "threshold over the whole bitmap", 0.3},
                         {"BM_DrawRotated", "100 rotated 30 x 30 bitmaps, smoothed", 3.0},
+                        {"BM_LiquidBlur", "liquid blur 18 x 18, 2 passes, whole bitmap", 0},
                         {"BM_LiquidBounds", "bounds of pixels not opaque white", 0},
                         {"BM_LiquidComposite", "liquid over the frame, alpha map 199", 0}};
     std::printf("\nbest of the repetitions, one core\n%-45s %10s %10s %12s %8s\n", "operation (700 x 525)",
