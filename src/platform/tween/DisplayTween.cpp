@@ -1,0 +1,48 @@
+#include "platform/tween/DisplayTween.h"
+
+#include "platform/display/DisplayObject.h"
+
+namespace tween {
+
+using display::DisplayObject;
+
+DisplayTween::DisplayTween(const std::shared_ptr<DisplayObject>& object, double durationSeconds)
+    : TweenDef(Target(object), durationSeconds), object_(object.get()) {}
+
+DisplayTween& DisplayTween::x(double end) {
+    DisplayObject* o = object_;
+    to([o] { return o->x(); }, [o](double v) { o->setX(v); }, end);
+    return *this;
+}
+
+DisplayTween& DisplayTween::y(double end) {
+    DisplayObject* o = object_;
+    to([o] { return o->y(); }, [o](double v) { o->setY(v); }, end);
+    return *this;
+}
+
+DisplayTween& DisplayTween::scaleX(double end) {
+    DisplayObject* o = object_;
+    to([o] { return o->scaleX(); }, [o](double v) { o->setScaleX(v); }, end);
+    return *this;
+}
+
+DisplayTween& DisplayTween::scaleY(double end) {
+    DisplayObject* o = object_;
+    to([o] { return o->scaleY(); }, [o](double v) { o->setScaleY(v); }, end);
+    return *this;
+}
+
+DisplayTween& DisplayTween::rotation(double endDegrees) {
+    DisplayObject* o = object_;
+    to([o] { return o->rotation(); }, [o](double v) { o->setRotation(v); }, endDegrees);
+    return *this;
+}
+
+DisplayTween& DisplayTween::alpha(double end) {
+    DisplayObject* o = object_;
+    to([o] { return o->alpha(); }, [o](double v) { o->setAlpha(v); }, end);
+    return *this;
+}
+
+} // namespace tween
