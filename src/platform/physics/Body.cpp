@@ -82,8 +82,15 @@ void Body::typesChanged() {
 }
 
 BodyType Body::solverType() const {
-    if (type_ == BodyType::Dynamic && !allowMovement_ && !allowRotation_) return BodyType::Kinematic;
+    if (type_ == BodyType::Dynamic && ((!allowMovement_ && !allowRotation_) || mass() < MIN_MASS))
+        return BodyType::Kinematic;
     return type_;
+}
+
+void Body::massChanged() {
+    const bool wasDynamic = cpBodyGetType(cp_) == CP_BODY_TYPE_DYNAMIC;
+    applySolverType();
+    if (wasDynamic != (cpBodyGetType(cp_) == CP_BODY_TYPE_DYNAMIC)) resyncJoints();
 }
 
 void Body::applySolverType() {
@@ -125,7 +132,7 @@ bool Body::setType(BodyType type) {
         return true;
     }
     if (type == type_) return true;
-    if (type == BodyType::Dynamic && world_ && mass() <= 0.0)
+    if (type == BodyType::Dynamic && world_ && mass() < MIN_MASS)
         return refuse("body refused to become dynamic: its shapes give it no mass");
     type_ = type;
     applySolverType();
@@ -221,12 +228,9 @@ bool Body::setAngularVelocity(double angularVelocity) {
     return true;
 }
 
-double Body::mass() const { return massWithout(nullptr); }
-
-double Body::massWithout(const Shape* left) const {
+double Body::mass() const {
     double total = 0.0;
-    for (const auto& shape : shapes_)
-        if (shape.get() != left) total += shape->mass();
+    for (const auto& shape : shapes_) total += shape->mass();
     return total;
 }
 
@@ -285,7 +289,7 @@ bool Body::addShape(const std::shared_ptr<Shape>& shape) {
         cpSpaceAddShape(world_->space(), shape->cp_);
         shape->inSpace_ = true;
     }
-    applyLocks();
+    massChanged();
     return true;
 }
 
@@ -295,8 +299,6 @@ bool Body::removeShape(std::shared_ptr<Shape> shape) {
         world_->defer([self = shared_from_this(), shape] { self->removeShape(shape); });
         return true;
     }
-    if (world_ && type_ == BodyType::Dynamic && massWithout(shape.get()) <= 0.0)
-        return refuse("shape removal refused: the dynamic body would be left without mass");
     if (shape->inSpace_) cpSpaceRemoveShape(world_->space(), shape->cp_); // ends its contacts
     shape->detach();
     for (std::size_t i = 0; i < shapes_.size(); ++i)
@@ -304,7 +306,7 @@ bool Body::removeShape(std::shared_ptr<Shape> shape) {
             shapes_.erase(shapes_.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         }
-    applyLocks();
+    massChanged();
     if (world_) world_->flush();
     return true;
 }

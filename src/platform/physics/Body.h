@@ -64,7 +64,9 @@ public:
     bool applyImpulse(Vec2 impulse);                      // at the centre of mass
     bool applyImpulseAt(Vec2 impulse, Vec2 worldPoint);
 
-    // Adding and removing shapes of a body in the world waits until the step is over when asked inside a listener.
+    // Adding and removing shapes of a body in the world waits until the step is over when asked inside
+    // a listener. A dynamic body left without mass (its last shape moved to another body) stands still
+    // until it gets mass again; the solver cannot move a body without mass.
     bool addShape(const std::shared_ptr<Shape>& shape);
     bool removeShape(std::shared_ptr<Shape> shape); // false, silently, when the shape is not on this body
     const std::vector<std::shared_ptr<Shape>>& shapes() const { return shapes_; }
@@ -93,14 +95,16 @@ private:
     void typesChanged() override;
     bool deferring() const;
     bool usable() const;
-    // The type the solver sees: a dynamic body that may neither move nor turn is kinematic to it.
+    // The type the solver sees: a dynamic body that may neither move nor turn, or has no mass, is
+    // kinematic to it.
     BodyType solverType() const;
     void applySolverType();
     // Locks (and the moment) have to be put back whenever the solver recomputes the mass.
     void applyLocks();
+    // After shapes or their densities changed.
+    void massChanged();
     void reindex();
     void resyncJoints();
-    double massWithout(const Shape* left) const;
 
     cpBody* cp_;
     bool ownsCp_;

@@ -50,7 +50,7 @@ bool reportMaterial(const Material& material) {
 } // namespace
 
 std::shared_ptr<Shape> Shape::circle(double radius, Vec2 offset, const Material& material) {
-    if (!isSane(radius) || radius <= 0.0 || !isSane(offset)) {
+    if (!isSane(radius) || radius < MIN_LENGTH || !isSane(offset)) {
         Diagnostics::report("circle refused: the radius must be a positive number and the offset sane");
         return nullptr;
     }
@@ -82,7 +82,7 @@ std::shared_ptr<Shape> Shape::polygon(const std::vector<Vec2>& points, const Mat
 }
 
 std::shared_ptr<Shape> Shape::box(double width, double height, Vec2 centre, double angle, const Material& material) {
-    if (!isSane(width) || !isSane(height) || width <= 0.0 || height <= 0.0 || !isSane(centre) || !isSane(angle)) {
+    if (!isSane(width) || !isSane(height) || width < MIN_LENGTH || height < MIN_LENGTH || !isSane(centre) || !isSane(angle)) {
         Diagnostics::report("box refused: width and height must be positive numbers, centre and angle sane");
         return nullptr;
     }
@@ -117,15 +117,10 @@ void Shape::typesChanged() {
 
 bool Shape::setMaterial(const Material& material) {
     if (!reportMaterial(material)) return false;
-    if (body_ && body_->isInWorld() && body_->isDynamic() &&
-        body_->massWithout(this) + area() * material.density / 1000.0 <= 0.0) {
-        Diagnostics::report("material refused: the dynamic body would be left without mass");
-        return false;
-    }
     material_ = material;
     if (cp_) {
         applyMaterial();
-        body_->applyLocks();
+        body_->massChanged();
     }
     return true;
 }
@@ -176,7 +171,7 @@ bool Shape::replaceGeometry(double radius, Vec2 offset, std::vector<Vec2> points
             Diagnostics::report("shape refused: its new points enclose no area");
             return false;
         }
-    } else if (!isSane(radius) || radius <= 0.0 || !isSane(offset)) {
+    } else if (!isSane(radius) || radius < MIN_LENGTH || !isSane(offset)) {
         Diagnostics::report("shape refused: its new radius or offset is not a sane number");
         return false;
     }
@@ -192,7 +187,7 @@ bool Shape::replaceGeometry(double radius, Vec2 offset, std::vector<Vec2> points
         cpPolyShapeSetVerts(cp_, static_cast<int>(v.size()), v.data(), cpTransformIdentity);
     }
     cpShapeSetDensity(cp_, material_.density / 1000.0); // the solver keeps the old mass otherwise
-    body_->applyLocks();
+    body_->massChanged();
     if (inSpace_) cpSpaceReindexShape(body_->world_->space(), cp_);
     return true;
 }

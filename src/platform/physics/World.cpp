@@ -85,12 +85,15 @@ World::World() {
 }
 
 void World::installHandlers() {
-    cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(space_);
-    handler->beginFunc = onBegin;
-    handler->preSolveFunc = onPreSolve;
-    handler->postSolveFunc = onPostSolve;
-    handler->separateFunc = onSeparate;
-    handler->userData = &tracker_;
+    // Every pair goes through the space's default handler. It is filled in directly rather than via
+    // cpSpaceAddDefaultCollisionHandler, which would also switch on the look-up of per-type wildcard
+    // handlers for every contact in every step (two hash look-ups each, for handlers never used here).
+    cpCollisionHandler& handler = space_->defaultHandler;
+    handler.beginFunc = onBegin;
+    handler.preSolveFunc = onPreSolve;
+    handler.postSolveFunc = onPostSolve;
+    handler.separateFunc = onSeparate;
+    handler.userData = &tracker_;
 }
 
 World::~World() {
@@ -210,7 +213,7 @@ bool World::addBody(std::shared_ptr<Body> body) {
         Diagnostics::report("world refused a body of another world");
         return false;
     }
-    if (body->type_ == BodyType::Dynamic && body->mass() <= 0.0) {
+    if (body->type_ == BodyType::Dynamic && body->mass() < MIN_MASS) {
         Diagnostics::report("world refused a dynamic body without mass (it has no shape with density)");
         return false;
     }
@@ -229,8 +232,7 @@ bool World::addBody(std::shared_ptr<Body> body) {
         shape->inSpace_ = true;
         shape->applyFilter();
     }
-    body->applyLocks();
-    body->reindex();
+    body->applySolverType();
     body->resyncJoints();
     return true;
 }

@@ -74,6 +74,9 @@ public:
 
     // Contacts between shapes the solver keeps now (for tests and diagnostics).
     std::size_t contactCount() const { return tracker_.touchCount(); }
+    // The Chipmunk space behind the world, for benchmarks that compare with the bare library on the
+    // very same scene. Changing it directly bypasses every check of the adapter.
+    cpSpace* solverSpace() const { return space_; }
 
 private:
     friend class Body;

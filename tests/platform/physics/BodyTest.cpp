@@ -146,7 +146,6 @@ TEST(Bodies, ShapeMovesToAnotherBodyKeepingItsPlace) {
     for (Vec2 v : b->shapes()[0]->vertices()) corners.push_back(b->localToWorld(v));
 
     auto shape = b->shapes()[0];
-    b->setType(BodyType::Kinematic); // b would be left without mass while still dynamic
     ASSERT_TRUE(b->removeShape(shape));
     ASSERT_TRUE(shape->transform(b->angle() - a->angle(), a->worldToLocal(b->position())));
     ASSERT_TRUE(a->addShape(shape));

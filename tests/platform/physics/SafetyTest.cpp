@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "platform/physics/MotorJoint.h"
@@ -61,9 +62,6 @@ TEST(Safety, BadCallsAreRefusedWithOneMessage) {
         {"position far beyond any level", [&] { return ball->setPosition({1e300, 0}); }},
         {"infinite impulse", [&] { return ball->applyImpulse({INF, 0}); }},
         {"static body given a velocity", [&] { return ground->setVelocity({1, 0}); }},
-        {"last shape of a dynamic body removed", [&] { return ball->removeShape(ball->shapes()[0]); }},
-        {"dynamic body's mass set to zero",
-         [&] { return ball->shapes()[0]->setMaterial({0, 1, 1, 0, 0}); }},
         {"collision type 32", [&] { return ball->addType(32); }},
         {"listener on type -1",
          [&] { return world.addBeginListener(-1, 1, [](const Interaction&) {}) != 0; }},
@@ -80,6 +78,31 @@ TEST(Safety, BadCallsAreRefusedWithOneMessage) {
     }
     run(world, 60);
     EXPECT_NEAR(ball->position().y, 100 - 10 - 5, 0.5);
+}
+
+TEST(Safety, DynamicBodyLeftWithoutMassStandsStill) {
+    World world;
+    world.setGravity({0, 0});
+    auto ball = addBall(world, {0, 0}, 5);
+    ball->setVelocity({100, 0});
+    auto pin = PivotJoint::create(world.staticBody(), ball, {0, 0}, {0, 0});
+    world.addJoint(pin);
+    auto shape = ball->shapes()[0];
+    ReportLog log;
+    ASSERT_TRUE(ball->removeShape(shape)); // e.g. moved to the block it is merged into
+    EXPECT_FALSE(pin->isSimulated());
+    run(world, 3);
+    EXPECT_EQ(ball->position(), Vec2{});
+    shape->setMaterial({0, 1, 1, 0, 0});
+    ASSERT_TRUE(ball->addShape(shape)); // a shape without density gives no mass either
+    run(world, 3);
+    shape->setMaterial(Material::standard()); // mass again: the solver moves it again
+    EXPECT_TRUE(pin->isSimulated());
+    world.setGravity({0, 300});
+    world.removeJoint(pin);
+    run(world, 3);
+    EXPECT_GT(ball->position().y, 1.0);
+    EXPECT_TRUE(log.messages.empty());
 }
 
 TEST(Safety, RepeatedRemovalIsHarmlessAndSilent) {
@@ -119,6 +142,26 @@ TEST(Safety, RemovalRequestedTwiceInsideAListenerHappensOnce) {
     run(world, 2);
     EXPECT_FALSE(ball->isInWorld());
     EXPECT_EQ(world.contactCount(), 0u);
+}
+
+TEST(Safety, ListenerThatThrowsLeavesTheStepAndTheWorldUsable) {
+    World world;
+    auto ground = addBox(world, BodyType::Static, {0, 100}, 300, 20);
+    ground->addType(1);
+    auto ball = addBall(world, {0, 85}, 6);
+    bool fail = true;
+    world.addBeginListener(1, TypeMatch::anyBody(), [&](const Interaction& i) {
+        world.removeBody(i.bodyB.shared_from_this());
+        if (fail) throw std::runtime_error("handler failed");
+    });
+    EXPECT_THROW(run(world, 2), std::runtime_error);
+    EXPECT_FALSE(world.isStepping());
+    EXPECT_FALSE(world.isDispatching());
+    fail = false;
+    run(world, 2); // the queued removal is carried out at the next step
+    EXPECT_FALSE(ball->isInWorld());
+    world.clear();
+    EXPECT_TRUE(world.bodies().empty());
 }
 
 TEST(Safety, DestroyedWorldLeavesUsableHandles) {
