@@ -45,7 +45,7 @@ physics::Vec2 spout(int frame, int k) {
 
 // One way of running the scene: pour() adds a frame's drops, step() advances 1/30 s.
 class Scene {
-public:
+  public:
     virtual ~Scene() = default;
     virtual void pour(int frame, int count) = 0;
     virtual void step() = 0;
@@ -53,14 +53,17 @@ public:
     std::vector<double> ms;
 };
 
-cpBool always(cpArbiter*, cpSpace*, void*) { return cpTrue; }
+cpBool always(cpArbiter*, cpSpace*, void*) {
+    return cpTrue;
+}
 void nothing(cpArbiter*, cpSpace*, void*) {}
 
 class AdapterScene : public Scene {
-public:
+  public:
     explicit AdapterScene(bool listeners) {
         auto cup = physics::Body::create(physics::BodyType::Static);
-        for (const Box& b : CUP) cup->addShape(physics::Shape::box(b.w, b.h, {b.x, b.y}, 0.0, DROP));
+        for (const Box& b : CUP)
+            cup->addShape(physics::Shape::box(b.w, b.h, {b.x, b.y}, 0.0, DROP));
         cup->addType(13);
         world_.addBody(cup);
         if (!listeners) return;
@@ -79,7 +82,8 @@ public:
             auto shape = physics::Shape::circle(RADIUS, {}, DROP);
             shape->setFilter(4, 7);
             drop->addShape(shape);
-            for (int type : {1, 9, 18, 5}) drop->addType(type);
+            for (int type : {1, 9, 18, 5})
+                drop->addType(type);
             drop->setVelocity({0, 100});
             world_.addBody(drop);
             drops_.push_back(drop);
@@ -88,7 +92,8 @@ public:
     void step() override { world_.step(FRAME); }
     std::vector<physics::Vec2> positions() const override {
         std::vector<physics::Vec2> out;
-        for (const auto& d : drops_) out.push_back(d->position());
+        for (const auto& d : drops_)
+            out.push_back(d->position());
         return out;
     }
     // The same sub-steps straight into the space, with Chipmunk's own do-nothing collision handler
@@ -104,7 +109,8 @@ public:
         handler.beginFunc = handler.preSolveFunc = always;
         handler.postSolveFunc = handler.separateFunc = nothing;
         space->usesWildcards = cpFalse;
-        for (int i = 0; i < SUBSTEPS; ++i) cpSpaceStep(space, FRAME / SUBSTEPS);
+        for (int i = 0; i < SUBSTEPS; ++i)
+            cpSpaceStep(space, FRAME / SUBSTEPS);
         handler.beginFunc = begin;
         handler.preSolveFunc = preSolve;
         handler.postSolveFunc = postSolve;
@@ -113,13 +119,13 @@ public:
     }
     long events = 0;
 
-private:
+  private:
     physics::World world_;
     std::vector<std::shared_ptr<physics::Body>> drops_;
 };
 
 class RawScene : public Scene {
-public:
+  public:
     RawScene() : space_(cpSpaceNew()) {
         cpSpaceSetGravity(space_, cpv(0, 300));
         cpSpaceSetIterations(space_, 10);
@@ -158,15 +164,17 @@ public:
         }
     }
     void step() override {
-        for (int i = 0; i < SUBSTEPS; ++i) cpSpaceStep(space_, FRAME / SUBSTEPS);
+        for (int i = 0; i < SUBSTEPS; ++i)
+            cpSpaceStep(space_, FRAME / SUBSTEPS);
     }
     std::vector<physics::Vec2> positions() const override {
         std::vector<physics::Vec2> out;
-        for (cpBody* b : bodies_) out.push_back({cpBodyGetPosition(b).x, cpBodyGetPosition(b).y});
+        for (cpBody* b : bodies_)
+            out.push_back({cpBodyGetPosition(b).x, cpBodyGetPosition(b).y});
         return out;
     }
 
-private:
+  private:
     void material(cpShape* s) {
         cpShapeSetElasticity(s, std::sqrt(DROP.elasticity));
         cpShapeSetFriction(s, 0.0);
@@ -186,7 +194,8 @@ struct Timing {
 Timing summarise(std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
     Timing t;
-    for (double v : ms) t.mean += v;
+    for (double v : ms)
+        t.mean += v;
     t.mean /= static_cast<double>(ms.size());
     t.p99 = ms[static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(ms.size()))) - 1];
     return t;
@@ -200,7 +209,8 @@ void pourAndSettle(Scene& scene, int drops) {
         scene.pour(frame, count);
         scene.step();
     }
-    for (int i = 0; i < SETTLE_FRAMES; ++i) scene.step();
+    for (int i = 0; i < SETTLE_FRAMES; ++i)
+        scene.step();
 }
 
 template <class Step> double timed(Step&& step) {
@@ -212,7 +222,8 @@ template <class Step> double timed(Step&& step) {
 // Pours, lets the drops land, then times MEASURED_FRAMES steps.
 void run(Scene& scene, int drops) {
     pourAndSettle(scene, drops);
-    for (int i = 0; i < MEASURED_FRAMES; ++i) scene.ms.push_back(timed([&] { scene.step(); }));
+    for (int i = 0; i < MEASURED_FRAMES; ++i)
+        scene.ms.push_back(timed([&] { scene.step(); }));
 }
 
 // The scenes are deterministic, so step i does the same work in every run: the fastest of the runs
@@ -220,7 +231,8 @@ void run(Scene& scene, int drops) {
 std::vector<double> fastestPerStep(const std::vector<std::vector<double>>& runs) {
     std::vector<double> out = runs.front();
     for (const auto& r : runs)
-        for (std::size_t i = 0; i < out.size(); ++i) out[i] = std::min(out[i], r[i]);
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = std::min(out[i], r[i]);
     return out;
 }
 
@@ -244,8 +256,9 @@ int main() {
     sched_setaffinity(0, sizeof(one), &one); // one core
     { physics::World quiet; }                // the library's banner goes with the first world
 
-    std::printf("pour into a cup, drops of radius %.1f px, one 1/30 s step (3 x 1/90 s, 10 iterations), one core\n",
-                RADIUS);
+    std::printf(
+        "pour into a cup, drops of radius %.1f px, one 1/30 s step (3 x 1/90 s, 10 iterations), one core\n",
+        RADIUS);
     {
         // The adapter's contact values (mean elasticity, root of the frictions) and bodies make the
         // same simulation as a bare Chipmunk scene built with the equivalent multiplied values.
@@ -261,9 +274,10 @@ int main() {
         long none = 0, events = 0;
         const Timing plain = solo(drops, false, &none);
         const Timing rules = solo(drops, true, &events);
-        std::printf("%5d drops  adapter             mean %6.3f ms  p99 %6.3f ms\n", drops, plain.mean, plain.p99);
-        std::printf("%5d drops  adapter, 23 rules   mean %6.3f ms  p99 %6.3f ms  (%ld listener calls)\n", drops,
-                    rules.mean, rules.p99, events);
+        std::printf("%5d drops  adapter             mean %6.3f ms  p99 %6.3f ms\n", drops, plain.mean,
+                    plain.p99);
+        std::printf("%5d drops  adapter, 23 rules   mean %6.3f ms  p99 %6.3f ms  (%ld listener calls)\n",
+                    drops, rules.mean, rules.p99, events);
 
         AdapterScene scene(false);
         pourAndSettle(scene, drops);
@@ -278,8 +292,9 @@ int main() {
             }
         }
         const Timing a = summarise(adapterMs), b = summarise(bareMs);
-        std::printf("%5d drops  one world, alternate steps: adapter %6.3f ms, bare chipmunk %6.3f ms, ratio %.3f\n",
-                    drops, a.mean, b.mean, a.mean / b.mean);
+        std::printf(
+            "%5d drops  one world, alternate steps: adapter %6.3f ms, bare chipmunk %6.3f ms, ratio %.3f\n",
+            drops, a.mean, b.mean, a.mean / b.mean);
     }
     std::printf("targets: mean at most 2.5 ms at 500 drops; adapter / bare chipmunk at most 1.1\n");
     return 0;

@@ -21,9 +21,12 @@ namespace {
 
 cpBodyType toCp(BodyType type) {
     switch (type) {
-    case BodyType::Static: return CP_BODY_TYPE_STATIC;
-    case BodyType::Kinematic: return CP_BODY_TYPE_KINEMATIC;
-    case BodyType::Dynamic: break;
+    case BodyType::Static:
+        return CP_BODY_TYPE_STATIC;
+    case BodyType::Kinematic:
+        return CP_BODY_TYPE_KINEMATIC;
+    case BodyType::Dynamic:
+        break;
     }
     return CP_BODY_TYPE_DYNAMIC;
 }
@@ -69,13 +72,18 @@ Body::Body(PrivateTag, BodyType type, cpBody* body, bool owned) : cp_(body), own
 }
 
 Body::~Body() {
-    for (auto& shape : shapes_) shape->detach();
+    for (auto& shape : shapes_)
+        shape->detach();
     if (ownsCp_ && cp_) cpBodyFree(cp_);
 }
 
-bool Body::usable() const { return cp_ != nullptr; }
+bool Body::usable() const {
+    return cp_ != nullptr;
+}
 
-bool Body::deferring() const { return world_ && world_->isDispatching(); }
+bool Body::deferring() const {
+    return world_ && world_->isDispatching();
+}
 
 void Body::typesChanged() {
     if (world_) world_->tracker().markTypesChanged();
@@ -88,6 +96,7 @@ BodyType Body::solverType() const {
 }
 
 void Body::massChanged() {
+    if (!cp_) return;
     const bool wasDynamic = cpBodyGetType(cp_) == CP_BODY_TYPE_DYNAMIC;
     applySolverType();
     if (wasDynamic != (cpBodyGetType(cp_) == CP_BODY_TYPE_DYNAMIC)) resyncJoints();
@@ -99,7 +108,8 @@ void Body::applySolverType() {
 }
 
 void Body::applyLocks() {
-    if (!cp_ || cpBodyGetType(cp_) != CP_BODY_TYPE_DYNAMIC) {
+    if (!cp_) return;
+    if (cpBodyGetType(cp_) != CP_BODY_TYPE_DYNAMIC) {
         cpBodySetVelocityUpdateFunc(cp_, cpBodyUpdateVelocity);
         cpBodySetPositionUpdateFunc(cp_, cpBodyUpdatePosition);
         if (type_ == BodyType::Dynamic) { // held still entirely (see solverType)
@@ -165,7 +175,8 @@ bool Body::setAllowRotation(bool allow) {
 }
 
 void Body::resyncJoints() {
-    for (Joint* joint : joints_) joint->resync();
+    for (Joint* joint : joints_)
+        joint->resync();
 }
 
 Vec2 Body::position() const {
@@ -186,7 +197,9 @@ bool Body::setPosition(Vec2 position) {
     return true;
 }
 
-double Body::angle() const { return usable() ? cpBodyGetAngle(cp_) : 0.0; }
+double Body::angle() const {
+    return usable() ? cpBodyGetAngle(cp_) : 0.0;
+}
 
 bool Body::setAngle(double angle) {
     if (!usable()) return refuse("body of a destroyed world refused an angle");
@@ -214,7 +227,9 @@ bool Body::setVelocity(Vec2 velocity) {
     return true;
 }
 
-double Body::angularVelocity() const { return usable() ? cpBodyGetAngularVelocity(cp_) : 0.0; }
+double Body::angularVelocity() const {
+    return usable() ? cpBodyGetAngularVelocity(cp_) : 0.0;
+}
 
 bool Body::setAngularVelocity(double angularVelocity) {
     if (!usable()) return refuse("body of a destroyed world refused an angular velocity");
@@ -230,7 +245,8 @@ bool Body::setAngularVelocity(double angularVelocity) {
 
 double Body::mass() const {
     double total = 0.0;
-    for (const auto& shape : shapes_) total += shape->mass();
+    for (const auto& shape : shapes_)
+        total += shape->mass();
     return total;
 }
 
@@ -268,7 +284,8 @@ bool Body::applyImpulse(Vec2 impulse) {
 
 bool Body::applyImpulseAt(Vec2 impulse, Vec2 worldPoint) {
     if (!usable()) return refuse("body of a destroyed world refused an impulse");
-    if (!isSane(impulse) || !isSane(worldPoint)) return refuse("body refused an impulse that is not a sane number");
+    if (!isSane(impulse) || !isSane(worldPoint))
+        return refuse("body refused an impulse that is not a sane number");
     if (cpBodyGetType(cp_) != CP_BODY_TYPE_DYNAMIC) return true;
     cpBodyApplyImpulseAtWorldPoint(cp_, cpv(impulse.x, impulse.y), cpv(worldPoint.x, worldPoint.y));
     return true;
@@ -314,7 +331,8 @@ bool Body::removeShape(std::shared_ptr<Shape> shape) {
 std::vector<std::shared_ptr<Joint>> Body::joints() const {
     std::vector<std::shared_ptr<Joint>> out;
     out.reserve(joints_.size());
-    for (Joint* joint : joints_) out.push_back(joint->shared_from_this());
+    for (Joint* joint : joints_)
+        out.push_back(joint->shared_from_this());
     return out;
 }
 

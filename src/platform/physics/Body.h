@@ -20,7 +20,7 @@ class World;
 // shapes (area x density / 1000). The handle stays valid after the body leaves the world, and a
 // body may leave and join the world again. Calls that cannot be honoured report and return false.
 class Body : public ContactParty, public std::enable_shared_from_this<Body> {
-public:
+  public:
     // nullptr (and a report) for a position or angle that is not a sane number.
     static std::shared_ptr<Body> create(BodyType type, Vec2 position = {}, double angle = 0.0);
     ~Body() override;
@@ -40,6 +40,7 @@ public:
     bool setPosition(Vec2 position);
     double angle() const;
     bool setAngle(double angle);
+    // A static body takes no velocity; one that may not move (turn) keeps its velocity (spin) at zero.
     Vec2 velocity() const;
     bool setVelocity(Vec2 velocity);
     double angularVelocity() const;
@@ -61,7 +62,7 @@ public:
     Vec2 worldToLocal(Vec2 world) const;
 
     // Impulses act on dynamic bodies only; elsewhere they are ignored.
-    bool applyImpulse(Vec2 impulse);                      // at the centre of mass
+    bool applyImpulse(Vec2 impulse); // at the centre of mass
     bool applyImpulseAt(Vec2 impulse, Vec2 worldPoint);
 
     // Adding and removing shapes of a body in the world waits until the step is over when asked inside
@@ -86,7 +87,7 @@ public:
     struct PrivateTag {};
     Body(PrivateTag, BodyType type, cpBody* body, bool owned);
 
-private:
+  private:
     friend class World;
     friend class Shape;
     friend class Joint;

@@ -8,12 +8,16 @@ namespace physics {
 using TypeBits = std::uint32_t;
 inline constexpr int MAX_COLLISION_TYPES = 32;
 
-inline bool isValidCollisionType(int type) { return type >= 0 && type < MAX_COLLISION_TYPES; }
-inline TypeBits typeBit(int type) { return TypeBits{1} << type; }
+inline bool isValidCollisionType(int type) {
+    return type >= 0 && type < MAX_COLLISION_TYPES;
+}
+inline TypeBits typeBit(int type) {
+    return TypeBits{1} << type;
+}
 
 // The second side of a listener: one collision type, a choice of types (any one of them), or any body.
 class TypeMatch {
-public:
+  public:
     TypeMatch(int type) : valid_(isValidCollisionType(type)), bits_(valid_ ? typeBit(type) : 0) {}
 
     static TypeMatch anyBody() {
@@ -27,8 +31,10 @@ public:
         match.bits_ = 0;
         match.valid_ = types.size() > 0;
         for (int type : types) {
-            if (!isValidCollisionType(type)) match.valid_ = false;
-            else match.bits_ |= typeBit(type);
+            if (!isValidCollisionType(type))
+                match.valid_ = false;
+            else
+                match.bits_ |= typeBit(type);
         }
         return match;
     }
@@ -37,7 +43,7 @@ public:
     bool isValid() const { return valid_; }
     TypeBits bits() const { return bits_; }
 
-private:
+  private:
     bool any_ = false;
     bool valid_ = true;
     TypeBits bits_ = 0;

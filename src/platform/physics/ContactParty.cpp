@@ -38,6 +38,8 @@ bool ContactParty::removeType(int type) {
     return true;
 }
 
-bool ContactParty::hasType(int type) const { return isValidCollisionType(type) && (types_ & typeBit(type)); }
+bool ContactParty::hasType(int type) const {
+    return isValidCollisionType(type) && (types_ & typeBit(type));
+}
 
 } // namespace physics

@@ -11,7 +11,7 @@ class ContactTracker;
 // What bodies and shapes have in common for the listeners: a set of collision types, and a serial
 // number that orders them the same way on every run (pointers do not).
 class ContactParty {
-public:
+  public:
     ContactParty(const ContactParty&) = delete;
     ContactParty& operator=(const ContactParty&) = delete;
 
@@ -23,14 +23,14 @@ public:
 
     std::uint64_t serial() const { return serial_; }
 
-protected:
+  protected:
     ContactParty();
     virtual ~ContactParty() = default;
 
     // Called after the set of types changed, so that contacts already under way are matched again.
     virtual void typesChanged() = 0;
 
-private:
+  private:
     friend class ContactTracker;
 
     // How many contacts of one listener's pair this party (as the listener's first side) has with `other`.

@@ -30,7 +30,8 @@ ContactParty* partyFor(TypeBits wanted, Body& body, Shape& shape) {
 ContactTracker::ContactTracker() = default;
 ContactTracker::~ContactTracker() = default;
 
-ListenerId ContactTracker::addListener(ContactEvent event, int typeA, TypeMatch typeB, ContactCallback callback) {
+ListenerId ContactTracker::addListener(ContactEvent event, int typeA, TypeMatch typeB,
+                                       ContactCallback callback) {
     if (!isValidCollisionType(typeA)) {
         Diagnostics::report("listener refused: collision type " + std::to_string(typeA) + " is outside 0.." +
                             std::to_string(MAX_COLLISION_TYPES - 1));
@@ -57,7 +58,8 @@ bool ContactTracker::removeListener(ListenerId id) {
     if (it == listeners_.end()) return false;
     listeners_.erase(it);
     firstTypes_ = 0;
-    for (const auto& l : listeners_) firstTypes_ |= l->typeA;
+    for (const auto& l : listeners_)
+        firstTypes_ |= l->typeA;
     dirty_ = allDirty_ = true; // its pair counts are dropped, silently, at the next step
     return true;
 }
@@ -75,7 +77,9 @@ const std::shared_ptr<ContactTracker::Listener>* ContactTracker::findListener(Li
     return &*it;
 }
 
-bool ContactTracker::isListening(ListenerId id) const { return findListener(id) != nullptr; }
+bool ContactTracker::isListening(ListenerId id) const {
+    return findListener(id) != nullptr;
+}
 
 void ContactTracker::computeMatches(const Touch& touch, std::vector<Match>& out) const {
     out.clear();
@@ -96,8 +100,10 @@ void ContactTracker::computeMatches(const Touch& touch, std::vector<Match>& out)
         if (!first && !second) continue;
         // When both orientations fit, one is chosen by serial so that every contact of the pair agrees.
         const bool useFirst = first && (!second || a1->serial() < b1Side->serial());
-        if (useFirst) out.push_back({l->id, l->event, a1, b1Side, true});
-        else out.push_back({l->id, l->event, a2, b2Side, false});
+        if (useFirst)
+            out.push_back({l->id, l->event, a1, b1Side, true});
+        else
+            out.push_back({l->id, l->event, a2, b2Side, false});
     }
 }
 
@@ -153,12 +159,14 @@ ContactTracker::Touch* ContactTracker::begin(Shape& first, Shape& second) {
     touch->index = touches_.size();
     touches_.push_back(touch);
     computeMatches(*touch, touch->matches);
-    for (const Match& m : touch->matches) add(*touch, m);
+    for (const Match& m : touch->matches)
+        add(*touch, m);
     return touch;
 }
 
 void ContactTracker::separate(Touch* touch) {
-    for (const Match& m : touch->matches) remove(*touch, m);
+    for (const Match& m : touch->matches)
+        remove(*touch, m);
     touch->matches.clear();
     Touch* last = touches_.back();
     touches_[touch->index] = last;
@@ -207,7 +215,7 @@ void ContactTracker::dispatch() {
     } cleanup{dispatching_};
     for (const Event& e : dispatching_) {
         const auto* found = findListener(e.listener);
-        if (!found) continue; // removed by an earlier listener of this batch
+        if (!found) continue;                        // removed by an earlier listener of this batch
         std::shared_ptr<Listener> listener = *found; // stays alive even if it removes itself
         listener->callback(Interaction{*e.bodyA, *e.bodyB, *e.shapeA, *e.shapeB});
     }

@@ -18,7 +18,7 @@ class Shape;
 // the last one ends. Events are buffered while the solver runs and handed out afterwards in an order
 // that does not depend on memory addresses.
 class ContactTracker {
-public:
+  public:
     // One contact between two shapes, as long as the solver keeps it.
     struct Touch;
 
@@ -48,7 +48,7 @@ public:
     void dispatch();
     void dropEvents() { events_.clear(); }
 
-private:
+  private:
     struct Listener {
         ListenerId id;
         ContactEvent event;

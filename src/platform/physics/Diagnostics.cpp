@@ -20,6 +20,8 @@ void Diagnostics::report(const std::string& message) {
     std::fprintf(stderr, "physics: %s\n", message.c_str());
 }
 
-Diagnostics::Sink Diagnostics::setSink(Sink sink) { return std::exchange(currentSink(), std::move(sink)); }
+Diagnostics::Sink Diagnostics::setSink(Sink sink) {
+    return std::exchange(currentSink(), std::move(sink));
+}
 
 } // namespace physics

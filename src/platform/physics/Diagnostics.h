@@ -7,7 +7,7 @@ namespace physics {
 // Where refused calls are reported. By default each report is one line on standard error;
 // tests install their own sink to count and read them.
 class Diagnostics {
-public:
+  public:
     using Sink = std::function<void(const std::string&)>;
 
     static void report(const std::string& message);

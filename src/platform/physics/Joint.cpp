@@ -15,11 +15,17 @@ namespace physics {
 Joint::Joint(std::shared_ptr<Body> a, std::shared_ptr<Body> b)
     : bodyA_(std::move(a)), bodyB_(std::move(b)), maxForce_(std::numeric_limits<double>::infinity()) {}
 
-Joint::~Joint() { destroyPieces(); }
+Joint::~Joint() {
+    destroyPieces();
+}
 
-bool Joint::deferring() const { return world_ && world_->isDispatching(); }
+bool Joint::deferring() const {
+    return world_ && world_->isDispatching();
+}
 
-void Joint::defer(std::function<void()> change) const { world_->defer(std::move(change)); }
+void Joint::defer(std::function<void()> change) const {
+    world_->defer(std::move(change));
+}
 
 bool Joint::isSimulated() const {
     for (bool in : inSpace_)
@@ -39,7 +45,8 @@ bool Joint::setActive(bool active) {
 
 bool Joint::setIgnoreContacts(bool ignore) {
     ignoreContacts_ = ignore;
-    for (cpConstraint* piece : pieces_) applyCommon(piece);
+    for (cpConstraint* piece : pieces_)
+        applyCommon(piece);
     return true;
 }
 
@@ -49,7 +56,8 @@ bool Joint::setMaxForce(double force) {
         return false;
     }
     maxForce_ = force;
-    for (cpConstraint* piece : pieces_) applyCommon(piece);
+    for (cpConstraint* piece : pieces_)
+        applyCommon(piece);
     return true;
 }
 
@@ -65,7 +73,9 @@ void Joint::applyCommon(cpConstraint* piece) const {
     cpConstraintSetCollideBodies(piece, ignoreContacts_ ? cpFalse : cpTrue);
 }
 
-bool Joint::pieceSolvable(std::size_t, const cpBody*, const cpBody*) const { return true; }
+bool Joint::pieceSolvable(std::size_t, const cpBody*, const cpBody*) const {
+    return true;
+}
 
 bool Joint::replaceBodies(std::shared_ptr<Body> a, std::shared_ptr<Body> b) {
     if (a && b && a == b) {
@@ -124,17 +134,21 @@ void Joint::resync() {
                   bodyA_->world_ == world_ && bodyB_->world_ == world_;
     if (wanted) {
         // Two bodies the solver cannot move would make its equations singular (and abort the library).
-        wanted = cpBodyGetType(bodyA_->cp_) == CP_BODY_TYPE_DYNAMIC || cpBodyGetType(bodyB_->cp_) == CP_BODY_TYPE_DYNAMIC;
+        wanted = cpBodyGetType(bodyA_->cp_) == CP_BODY_TYPE_DYNAMIC ||
+                 cpBodyGetType(bodyB_->cp_) == CP_BODY_TYPE_DYNAMIC;
     }
     if (wanted && pieces_.empty()) {
         buildPieces(bodyA_->cp_, bodyB_->cp_, pieces_);
         inSpace_.assign(pieces_.size(), false);
-        for (cpConstraint* piece : pieces_) applyCommon(piece);
+        for (cpConstraint* piece : pieces_)
+            applyCommon(piece);
     }
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         const bool want = wanted && pieceSolvable(i, bodyA_->cp_, bodyB_->cp_);
-        if (want && !inSpace_[i]) cpSpaceAddConstraint(world_->space(), pieces_[i]);
-        else if (!want && inSpace_[i]) cpSpaceRemoveConstraint(world_->space(), pieces_[i]);
+        if (want && !inSpace_[i])
+            cpSpaceAddConstraint(world_->space(), pieces_[i]);
+        else if (!want && inSpace_[i])
+            cpSpaceRemoveConstraint(world_->space(), pieces_[i]);
         inSpace_[i] = want;
     }
 }

@@ -16,7 +16,7 @@ class World;
 // of them can move; otherwise it waits, still in the world, so a body that stops being dynamic
 // never leaves the solver with a constraint it cannot solve. Removal is harmless when repeated.
 class Joint : public std::enable_shared_from_this<Joint> {
-public:
+  public:
     Joint(const Joint&) = delete;
     Joint& operator=(const Joint&) = delete;
     virtual ~Joint();
@@ -44,7 +44,7 @@ public:
     // The impulse the joint applied in the last sub-step.
     double impulse() const;
 
-protected:
+  protected:
     Joint(std::shared_ptr<Body> a, std::shared_ptr<Body> b);
 
     // Swaps a body (the solver's constraint is rebuilt); waits until the step is over inside a listener.
@@ -62,7 +62,7 @@ protected:
     virtual bool pieceSolvable(std::size_t index, const cpBody* a, const cpBody* b) const;
     const std::vector<cpConstraint*>& pieces() const { return pieces_; }
 
-private:
+  private:
     friend class World;
     friend class Body;
 

@@ -26,7 +26,8 @@ std::shared_ptr<MotorJoint> MotorJoint::create(std::shared_ptr<Body> a, std::sha
     return std::make_shared<MotorJoint>(PrivateTag{}, std::move(a), std::move(b), rate, ratio);
 }
 
-MotorJoint::MotorJoint(PrivateTag, std::shared_ptr<Body> a, std::shared_ptr<Body> b, double rate, double ratio)
+MotorJoint::MotorJoint(PrivateTag, std::shared_ptr<Body> a, std::shared_ptr<Body> b, double rate,
+                       double ratio)
     : Joint(std::move(a), std::move(b)), rate_(rate), ratio_(ratio) {}
 
 void MotorJoint::buildPieces(cpBody* a, cpBody* b, std::vector<cpConstraint*>& out) const {

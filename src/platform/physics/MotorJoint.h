@@ -9,7 +9,7 @@ namespace physics {
 // rate turns clockwise on screen (y points down). Ratio 0 ignores B's spin (a motor against the
 // static body).
 class MotorJoint : public Joint {
-public:
+  public:
     static std::shared_ptr<MotorJoint> create(std::shared_ptr<Body> a, std::shared_ptr<Body> b, double rate,
                                               double ratio = 1.0);
 
@@ -21,7 +21,7 @@ public:
     struct PrivateTag {};
     MotorJoint(PrivateTag, std::shared_ptr<Body> a, std::shared_ptr<Body> b, double rate, double ratio);
 
-private:
+  private:
     void buildPieces(cpBody* a, cpBody* b, std::vector<cpConstraint*>& out) const override;
     void applyValues() const;
 

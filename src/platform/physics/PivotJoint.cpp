@@ -12,7 +12,9 @@
 namespace physics {
 
 namespace {
-cpVect toCp(Vec2 v) { return cpv(v.x, v.y); }
+cpVect toCp(Vec2 v) {
+    return cpv(v.x, v.y);
+}
 } // namespace
 
 std::shared_ptr<PivotJoint> PivotJoint::create(std::shared_ptr<Body> a, std::shared_ptr<Body> b, Vec2 anchorA,
@@ -28,12 +30,16 @@ std::shared_ptr<PivotJoint> PivotJoint::create(std::shared_ptr<Body> a, std::sha
     return std::make_shared<PivotJoint>(PrivateTag{}, std::move(a), std::move(b), anchorA, anchorB);
 }
 
-PivotJoint::PivotJoint(PrivateTag, std::shared_ptr<Body> a, std::shared_ptr<Body> b, Vec2 anchorA, Vec2 anchorB)
+PivotJoint::PivotJoint(PrivateTag, std::shared_ptr<Body> a, std::shared_ptr<Body> b, Vec2 anchorA,
+                       Vec2 anchorB)
     : Joint(std::move(a), std::move(b)), anchorA_(anchorA), anchorB_(anchorB) {}
 
 void PivotJoint::buildPieces(cpBody* a, cpBody* b, std::vector<cpConstraint*>& out) const {
-    if (stiff_) out.push_back(cpPivotJointNew2(a, b, toCp(anchorA_), toCp(anchorB_)));
-    else out.push_back(SoftPivotConstraint::create(a, b, toCp(anchorA_), toCp(anchorB_), frequency_, damping_));
+    if (stiff_)
+        out.push_back(cpPivotJointNew2(a, b, toCp(anchorA_), toCp(anchorB_)));
+    else
+        out.push_back(
+            SoftPivotConstraint::create(a, b, toCp(anchorA_), toCp(anchorB_), frequency_, damping_));
 }
 
 void PivotJoint::applyAnchors() const {
@@ -70,8 +76,12 @@ bool PivotJoint::setAnchorB(Vec2 anchor) {
     return true;
 }
 
-bool PivotJoint::setBodyA(std::shared_ptr<Body> body) { return replaceBodies(std::move(body), bodyB()); }
-bool PivotJoint::setBodyB(std::shared_ptr<Body> body) { return replaceBodies(bodyA(), std::move(body)); }
+bool PivotJoint::setBodyA(std::shared_ptr<Body> body) {
+    return replaceBodies(std::move(body), bodyB());
+}
+bool PivotJoint::setBodyB(std::shared_ptr<Body> body) {
+    return replaceBodies(bodyA(), std::move(body));
+}
 
 bool PivotJoint::setStiff(bool stiff) {
     if (stiff == stiff_) return true;

@@ -11,7 +11,7 @@ namespace physics {
 // harder than its maximum force. Either body may be missing (the joint then waits for one), which
 // suits a drag hand that takes hold of a different body each time.
 class PivotJoint : public Joint {
-public:
+  public:
     static constexpr double DEFAULT_FREQUENCY = 10.0;
     static constexpr double DEFAULT_DAMPING = 1.0;
 
@@ -37,7 +37,7 @@ public:
     struct PrivateTag {};
     PivotJoint(PrivateTag, std::shared_ptr<Body> a, std::shared_ptr<Body> b, Vec2 anchorA, Vec2 anchorB);
 
-private:
+  private:
     void buildPieces(cpBody* a, cpBody* b, std::vector<cpConstraint*>& out) const override;
     void applyAnchors() const;
 

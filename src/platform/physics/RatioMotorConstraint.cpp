@@ -11,7 +11,9 @@ namespace physics {
 
 namespace {
 
-RatioMotorConstraint* self(cpConstraint* c) { return reinterpret_cast<RatioMotorConstraint*>(c); }
+RatioMotorConstraint* self(cpConstraint* c) {
+    return reinterpret_cast<RatioMotorConstraint*>(c);
+}
 
 void preStep(cpConstraint* c, cpFloat) {
     RatioMotorConstraint* motor = self(c);
@@ -40,7 +42,9 @@ void applyImpulse(cpConstraint* c, cpFloat dt) {
     push(c, motor->jAcc - old);
 }
 
-cpFloat getImpulse(cpConstraint* c) { return cpfabs(self(c)->jAcc); }
+cpFloat getImpulse(cpConstraint* c) {
+    return cpfabs(self(c)->jAcc);
+}
 
 const cpConstraintClass RATIO_MOTOR_CLASS = {preStep, applyCachedImpulse, applyImpulse, getImpulse};
 

@@ -23,20 +23,23 @@ constexpr double MIN_AREA = 1e-9;
 std::vector<Vec2> hullOf(const std::vector<Vec2>& points) {
     std::vector<cpVect> in;
     in.reserve(points.size());
-    for (Vec2 p : points) in.push_back(cpv(p.x, p.y));
+    for (Vec2 p : points)
+        in.push_back(cpv(p.x, p.y));
     std::vector<cpVect> out(in.size());
     const int count = cpConvexHull(static_cast<int>(in.size()), in.data(), out.data(), nullptr, 0.0);
     if (count < 3 || std::fabs(cpAreaForPoly(count, out.data(), 0.0)) < MIN_AREA) return {};
     std::vector<Vec2> hull;
     hull.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) hull.push_back({out[static_cast<std::size_t>(i)].x, out[static_cast<std::size_t>(i)].y});
+    for (int i = 0; i < count; ++i)
+        hull.push_back({out[static_cast<std::size_t>(i)].x, out[static_cast<std::size_t>(i)].y});
     return hull;
 }
 
 std::vector<cpVect> toCp(const std::vector<Vec2>& points) {
     std::vector<cpVect> out;
     out.reserve(points.size());
-    for (Vec2 p : points) out.push_back(cpv(p.x, p.y));
+    for (Vec2 p : points)
+        out.push_back(cpv(p.x, p.y));
     return out;
 }
 
@@ -81,14 +84,17 @@ std::shared_ptr<Shape> Shape::polygon(const std::vector<Vec2>& points, const Mat
     return shape;
 }
 
-std::shared_ptr<Shape> Shape::box(double width, double height, Vec2 centre, double angle, const Material& material) {
-    if (!isSane(width) || !isSane(height) || width < MIN_LENGTH || height < MIN_LENGTH || !isSane(centre) || !isSane(angle)) {
+std::shared_ptr<Shape> Shape::box(double width, double height, Vec2 centre, double angle,
+                                  const Material& material) {
+    if (!isSane(width) || !isSane(height) || width < MIN_LENGTH || height < MIN_LENGTH || !isSane(centre) ||
+        !isSane(angle)) {
         Diagnostics::report("box refused: width and height must be positive numbers, centre and angle sane");
         return nullptr;
     }
     const double hw = width / 2.0, hh = height / 2.0;
     std::vector<Vec2> corners{{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
-    for (Vec2& c : corners) c = c.rotated(angle) + centre;
+    for (Vec2& c : corners)
+        c = c.rotated(angle) + centre;
     return polygon(corners, material);
 }
 
@@ -107,9 +113,13 @@ Vec2 Shape::centroid() const {
     return {c.x, c.y};
 }
 
-std::shared_ptr<Body> Shape::body() const { return body_ ? body_->shared_from_this() : nullptr; }
+std::shared_ptr<Body> Shape::body() const {
+    return body_ ? body_->shared_from_this() : nullptr;
+}
 
-World* Shape::world() const { return body_ ? body_->world_ : nullptr; }
+World* Shape::world() const {
+    return body_ ? body_->world_ : nullptr;
+}
 
 void Shape::typesChanged() {
     if (World* w = world()) w->tracker().markTypesChanged();
@@ -205,7 +215,8 @@ bool Shape::scale(double sx, double sy) {
         return replaceGeometry(radius_ * std::fabs(sx), {offset_.x * sx, offset_.y * sy}, {});
     }
     std::vector<Vec2> points = vertices_;
-    for (Vec2& p : points) p = {p.x * sx, p.y * sy};
+    for (Vec2& p : points)
+        p = {p.x * sx, p.y * sy};
     return replaceGeometry(0.0, {}, std::move(points));
 }
 
@@ -216,7 +227,8 @@ bool Shape::transform(double angle, Vec2 offset) {
     }
     if (kind_ == Kind::Circle) return replaceGeometry(radius_, offset_.rotated(angle) + offset, {});
     std::vector<Vec2> points = vertices_;
-    for (Vec2& p : points) p = p.rotated(angle) + offset;
+    for (Vec2& p : points)
+        p = p.rotated(angle) + offset;
     return replaceGeometry(0.0, {}, std::move(points));
 }
 

@@ -20,13 +20,14 @@ class World;
 // one body at a time; taken off, it keeps its geometry and settings and may join another body.
 // Factories return nullptr (and report) for bad geometry.
 class Shape : public ContactParty, public std::enable_shared_from_this<Shape> {
-public:
+  public:
     enum class Kind { Circle, Polygon };
 
     static constexpr std::uint32_t DEFAULT_GROUP = 1;
     static constexpr std::uint32_t ALL_BITS = 0xFFFFFFFFu;
 
-    static std::shared_ptr<Shape> circle(double radius, Vec2 offset = {}, const Material& material = Material::standard());
+    static std::shared_ptr<Shape> circle(double radius, Vec2 offset = {},
+                                         const Material& material = Material::standard());
     // The convex hull of the points is used; fewer than three points or no area is refused.
     static std::shared_ptr<Shape> polygon(const std::vector<Vec2>& points,
                                           const Material& material = Material::standard());
@@ -37,11 +38,11 @@ public:
     ~Shape() override;
 
     Kind kind() const { return kind_; }
-    double radius() const { return radius_; }          // circles
-    Vec2 offset() const { return offset_; }            // circles: the centre in the body's frame
+    double radius() const { return radius_; }                       // circles
+    Vec2 offset() const { return offset_; }                         // circles: the centre in the body's frame
     const std::vector<Vec2>& vertices() const { return vertices_; } // polygons, in hull order
     double area() const;
-    Vec2 centroid() const;                             // in the body's frame
+    Vec2 centroid() const; // in the body's frame
     double mass() const { return area() * material_.density / 1000.0; }
 
     // The body the shape is on, or nullptr.
@@ -76,7 +77,7 @@ public:
     struct PrivateTag {};
     explicit Shape(PrivateTag) {}
 
-private:
+  private:
     friend class Body;
     friend class World;
     friend class ContactTracker;

@@ -13,7 +13,9 @@ namespace physics {
 
 namespace {
 
-SoftPivotConstraint* self(cpConstraint* c) { return reinterpret_cast<SoftPivotConstraint*>(c); }
+SoftPivotConstraint* self(cpConstraint* c) {
+    return reinterpret_cast<SoftPivotConstraint*>(c);
+}
 
 void preStep(cpConstraint* c, cpFloat dt) {
     SoftPivotConstraint* joint = self(c);
@@ -65,14 +67,16 @@ void applyImpulse(cpConstraint* c, cpFloat dt) {
     apply_impulses(c->a, c->b, joint->r1, joint->r2, j);
 }
 
-cpFloat getImpulse(cpConstraint* c) { return cpvlength(self(c)->jAcc); }
+cpFloat getImpulse(cpConstraint* c) {
+    return cpvlength(self(c)->jAcc);
+}
 
 const cpConstraintClass SOFT_PIVOT_CLASS = {preStep, applyCachedImpulse, applyImpulse, getImpulse};
 
 } // namespace
 
-cpConstraint* SoftPivotConstraint::create(cpBody* a, cpBody* b, cpVect anchorA, cpVect anchorB, cpFloat frequency,
-                                          cpFloat damping) {
+cpConstraint* SoftPivotConstraint::create(cpBody* a, cpBody* b, cpVect anchorA, cpVect anchorB,
+                                          cpFloat frequency, cpFloat damping) {
     // calloc, because cpConstraintFree releases it with free().
     auto* joint = static_cast<SoftPivotConstraint*>(std::calloc(1, sizeof(SoftPivotConstraint)));
     cpConstraintInit(&joint->constraint, &SOFT_PIVOT_CLASS, a, b);

@@ -14,7 +14,11 @@ inline constexpr double MAX_MAGNITUDE = 1e12;
 inline constexpr double MIN_LENGTH = 1e-6;
 inline constexpr double MIN_MASS = 1e-12;
 
-inline bool isSane(double value) { return std::isfinite(value) && std::fabs(value) <= MAX_MAGNITUDE; }
-inline bool isSane(Vec2 v) { return isSane(v.x) && isSane(v.y); }
+inline bool isSane(double value) {
+    return std::isfinite(value) && std::fabs(value) <= MAX_MAGNITUDE;
+}
+inline bool isSane(Vec2 v) {
+    return isSane(v.x) && isSane(v.y);
+}
 
 } // namespace physics

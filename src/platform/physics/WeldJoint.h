@@ -9,7 +9,7 @@ namespace physics {
 // Holds two bodies together at a point and at a fixed relative angle: angle(B) - angle(A) = phase.
 // Built from a pivot and a gear; the gear waits while neither body can turn.
 class WeldJoint : public Joint {
-public:
+  public:
     static std::shared_ptr<WeldJoint> create(std::shared_ptr<Body> a, std::shared_ptr<Body> b, Vec2 anchorA,
                                              Vec2 anchorB, double phase);
 
@@ -22,7 +22,7 @@ public:
     WeldJoint(PrivateTag, std::shared_ptr<Body> a, std::shared_ptr<Body> b, Vec2 anchorA, Vec2 anchorB,
               double phase);
 
-private:
+  private:
     void buildPieces(cpBody* a, cpBody* b, std::vector<cpConstraint*>& out) const override;
     bool pieceSolvable(std::size_t index, const cpBody* a, const cpBody* b) const override;
 

@@ -36,7 +36,9 @@ cpSpace* newQuietSpace() {
     return space;
 }
 
-Shape* shapeOf(cpShape* shape) { return static_cast<Shape*>(cpShapeGetUserData(shape)); }
+Shape* shapeOf(cpShape* shape) {
+    return static_cast<Shape*>(cpShapeGetUserData(shape));
+}
 
 cpBool onBegin(cpArbiter* arb, cpSpace*, void* data) {
     CP_ARBITER_GET_SHAPES(arb, a, b);
@@ -52,7 +54,8 @@ cpBool onPreSolve(cpArbiter* arb, cpSpace*, void*) {
     CP_ARBITER_GET_SHAPES(arb, a, b);
     // The solver would multiply the elasticities; the mean is wanted (friction is stored so that the
     // product is right, see Shape::applyMaterial).
-    cpArbiterSetRestitution(arb, Material::combinedElasticity(cpShapeGetElasticity(a), cpShapeGetElasticity(b)));
+    cpArbiterSetRestitution(arb,
+                            Material::combinedElasticity(cpShapeGetElasticity(a), cpShapeGetElasticity(b)));
     return cpTrue;
 }
 
@@ -78,7 +81,8 @@ World::World() {
     space_ = newQuietSpace();
     cpSpaceSetGravity(space_, cpv(DEFAULT_GRAVITY.x, DEFAULT_GRAVITY.y));
     cpSpaceSetIterations(space_, iterations_);
-    staticBody_ = std::make_shared<Body>(Body::PrivateTag{}, BodyType::Static, cpSpaceGetStaticBody(space_), false);
+    staticBody_ =
+        std::make_shared<Body>(Body::PrivateTag{}, BodyType::Static, cpSpaceGetStaticBody(space_), false);
     staticBody_->worldStatic_ = true;
     staticBody_->world_ = this;
     installHandlers();
@@ -100,8 +104,10 @@ World::~World() {
     // No listener may run while the world is taken apart.
     tracker_.removeAllListeners();
     pending_.clear();
-    for (auto& joint : std::vector<std::shared_ptr<Joint>>(joints_)) removeJointNow(joint);
-    for (auto& body : std::vector<std::shared_ptr<Body>>(bodies_)) removeBodyNow(body);
+    for (auto& joint : std::vector<std::shared_ptr<Joint>>(joints_))
+        removeJointNow(joint);
+    for (auto& body : std::vector<std::shared_ptr<Body>>(bodies_))
+        removeBodyNow(body);
     for (auto& shape : staticBody_->shapes_) {
         if (shape->inSpace_) cpSpaceRemoveShape(space_, shape->cp_);
         shape->detach();
@@ -174,7 +180,8 @@ void World::flush() {
             tracker_.dispatch();
         }
         applying_.swap(pending_);
-        for (auto& change : applying_) change();
+        for (auto& change : applying_)
+            change();
         applying_.clear();
     }
     Diagnostics::report("world gave up on listeners that keep changing the world; pending changes dropped");
@@ -192,9 +199,12 @@ void World::clear() {
 
 void World::clearNow() {
     pending_.clear();
-    for (auto& joint : std::vector<std::shared_ptr<Joint>>(joints_)) removeJointNow(joint);
-    for (auto& body : std::vector<std::shared_ptr<Body>>(bodies_)) removeBodyNow(body);
-    for (auto& shape : std::vector<std::shared_ptr<Shape>>(staticBody_->shapes_)) staticBody_->removeShape(shape);
+    for (auto& joint : std::vector<std::shared_ptr<Joint>>(joints_))
+        removeJointNow(joint);
+    for (auto& body : std::vector<std::shared_ptr<Body>>(bodies_))
+        removeBodyNow(body);
+    for (auto& shape : std::vector<std::shared_ptr<Shape>>(staticBody_->shapes_))
+        staticBody_->removeShape(shape);
     cpSpaceSetGravity(space_, cpv(DEFAULT_GRAVITY.x, DEFAULT_GRAVITY.y));
     flush();
 }
@@ -254,7 +264,8 @@ bool World::removeBody(std::shared_ptr<Body> body) {
 
 void World::removeBodyNow(const std::shared_ptr<Body>& body) {
     if (body->world_ != this) return;
-    for (Joint* joint : std::vector<Joint*>(body->joints_)) removeJointNow(joint->shared_from_this());
+    for (Joint* joint : std::vector<Joint*>(body->joints_))
+        removeJointNow(joint->shared_from_this());
     for (auto& shape : body->shapes_) {
         if (!shape->inSpace_) continue;
         cpSpaceRemoveShape(space_, shape->cp_); // ends the shape's contacts (end events are buffered)
@@ -362,8 +373,12 @@ ListenerId World::addEndListener(int typeA, TypeMatch typeB, ContactCallback cal
     return tracker_.addListener(ContactEvent::End, typeA, typeB, std::move(callback));
 }
 
-bool World::removeListener(ListenerId id) { return tracker_.removeListener(id); }
+bool World::removeListener(ListenerId id) {
+    return tracker_.removeListener(id);
+}
 
-void World::removeAllListeners() { tracker_.removeAllListeners(); }
+void World::removeAllListeners() {
+    tracker_.removeAllListeners();
+}
 
 } // namespace physics

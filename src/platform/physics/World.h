@@ -22,7 +22,7 @@ class Joint;
 // right after that sub-step's listeners. Everything else (poses, velocities, impulses, filters,
 // types, materials) takes effect at once.
 class World {
-public:
+  public:
     static constexpr Vec2 DEFAULT_GRAVITY{0.0, 300.0};
     static constexpr double SUBSTEP = 1.0 / 90.0;
     static constexpr int DEFAULT_ITERATIONS = 10;
@@ -78,7 +78,7 @@ public:
     // very same scene. Changing it directly bypasses every check of the adapter.
     cpSpace* solverSpace() const { return space_; }
 
-private:
+  private:
     friend class Body;
     friend class Shape;
     friend class Joint;

@@ -143,7 +143,8 @@ TEST(Bodies, ShapeMovesToAnotherBodyKeepingItsPlace) {
     a->setAngle(0.2);
     const double total = a->mass() + b->mass();
     std::vector<Vec2> corners;
-    for (Vec2 v : b->shapes()[0]->vertices()) corners.push_back(b->localToWorld(v));
+    for (Vec2 v : b->shapes()[0]->vertices())
+        corners.push_back(b->localToWorld(v));
 
     auto shape = b->shapes()[0];
     ASSERT_TRUE(b->removeShape(shape));
@@ -157,7 +158,8 @@ TEST(Bodies, ShapeMovesToAnotherBodyKeepingItsPlace) {
     for (Vec2 v : shape->vertices()) {
         const Vec2 moved = a->localToWorld(v);
         double nearest = 1e9;
-        for (Vec2 c : corners) nearest = std::min(nearest, (moved - c).length());
+        for (Vec2 c : corners)
+            nearest = std::min(nearest, (moved - c).length());
         EXPECT_LT(nearest, 1e-9);
     }
 }

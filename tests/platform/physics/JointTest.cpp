@@ -50,7 +50,8 @@ TEST(Joints, MotorTurnsAtItsRate) {
         double ratio;
         double expected; // with the second wheel driven at 1 rad/s
     };
-    for (const Case c : {Case{5.0, 0.0, 5.0}, Case{-2.0, 0.0, -2.0}, Case{0.0, 2.0, 2.0}, Case{1.0, 1.0, 2.0}}) {
+    for (const Case c :
+         {Case{5.0, 0.0, 5.0}, Case{-2.0, 0.0, -2.0}, Case{0.0, 2.0, 2.0}, Case{1.0, 1.0, 2.0}}) {
         World world;
         auto a = pinnedWheel(world, {0, 0});
         auto b = pinnedWheel(world, {100, 0});

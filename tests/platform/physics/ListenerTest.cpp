@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/physics/PhysicsFixtures.h"
 #include "platform/physics/InteractionGroup.h"
+#include "platform/physics/PhysicsFixtures.h"
 
 using namespace physics;
 using namespace physics::testing;
@@ -162,7 +162,8 @@ TEST(Listeners, MembersOfOneGroupNeverTouch) {
     listen(world, BLOCK, GROUND, counter);
 
     run(world, 60);
-    EXPECT_NEAR(member->position().y, 185.0, 1.0) << "passes through the base of its group, rests on the ground";
+    EXPECT_NEAR(member->position().y, 185.0, 1.0)
+        << "passes through the base of its group, rests on the ground";
     EXPECT_NEAR(stranger->position().y, 85.0, 1.0) << "in another group: rests on the base";
     EXPECT_EQ(counter.begins, 0);
 }

@@ -14,7 +14,7 @@ inline constexpr double FRAME = 1.0 / 30.0;
 
 // Collects what the adapter reports while it lives, instead of printing it.
 class ReportLog {
-public:
+  public:
     ReportLog() {
         previous_ = Diagnostics::setSink([this](const std::string& m) { messages.push_back(m); });
     }
@@ -24,7 +24,7 @@ public:
 
     std::vector<std::string> messages;
 
-private:
+  private:
     Diagnostics::Sink previous_;
 };
 
@@ -45,7 +45,8 @@ inline std::shared_ptr<Body> addBall(World& world, Vec2 at, double radius,
 }
 
 inline void run(World& world, int frames) {
-    for (int i = 0; i < frames; ++i) world.step(FRAME);
+    for (int i = 0; i < frames; ++i)
+        world.step(FRAME);
 }
 
 } // namespace physics::testing

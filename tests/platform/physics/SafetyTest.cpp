@@ -36,13 +36,28 @@ TEST(Safety, BadCallsAreRefusedWithOneMessage) {
     weightless->addShape(Shape::circle(5, {}, {0, 1, 1, 0, 0}));
 
     const std::vector<std::pair<const char*, std::function<bool()>>> calls = {
-        {"body at NaN", [] { return Body::create(BodyType::Dynamic, {NaN, 0}) != nullptr; }},
+        {"body at NaN",
+         [] {
+             return Body::create(BodyType::Dynamic, {NaN, 0}) != nullptr;
+         }},
         {"circle of radius 0", [] { return Shape::circle(0) != nullptr; }},
         {"circle of infinite radius", [] { return Shape::circle(INF) != nullptr; }},
-        {"polygon on a line", [] { return Shape::polygon({{0, 0}, {1, 1}, {2, 2}}) != nullptr; }},
-        {"polygon of two points", [] { return Shape::polygon({{0, 0}, {1, 1}}) != nullptr; }},
-        {"negative density", [] { return Shape::box(1, 1, {}, 0, {0, 1, 1, -1, 0}) != nullptr; }},
-        {"NaN elasticity", [] { return Shape::box(1, 1, {}, 0, {NaN, 1, 1, 1, 0}) != nullptr; }},
+        {"polygon on a line",
+         [] {
+             return Shape::polygon({{0, 0}, {1, 1}, {2, 2}}) != nullptr;
+         }},
+        {"polygon of two points",
+         [] {
+             return Shape::polygon({{0, 0}, {1, 1}}) != nullptr;
+         }},
+        {"negative density",
+         [] {
+             return Shape::box(1, 1, {}, 0, {0, 1, 1, -1, 0}) != nullptr;
+         }},
+        {"NaN elasticity",
+         [] {
+             return Shape::box(1, 1, {}, 0, {NaN, 1, 1, 1, 0}) != nullptr;
+         }},
         {"dynamic body without shapes", [&] { return world.addBody(empty); }},
         {"dynamic body without mass", [&] { return world.addBody(weightless); }},
         {"body added twice", [&] { return world.addBody(ball); }},
@@ -51,17 +66,32 @@ TEST(Safety, BadCallsAreRefusedWithOneMessage) {
         {"static body made dynamic", [&] { return world.staticBody()->setType(BodyType::Dynamic); }},
         {"shape on two bodies", [&] { return ball->addShape(ground->shapes()[0]); }},
         {"joint of two static bodies",
-         [&] { return world.addJoint(PivotJoint::create(world.staticBody(), ground, {0, 0}, {0, 0})); }},
+         [&] {
+             return world.addJoint(PivotJoint::create(world.staticBody(), ground, {0, 0}, {0, 0}));
+         }},
         {"joint to another world",
-         [&] { return world.addJoint(PivotJoint::create(ball, stranger, {0, 0}, {0, 0})); }},
+         [&] {
+             return world.addJoint(PivotJoint::create(ball, stranger, {0, 0}, {0, 0}));
+         }},
         {"weld of a body to itself", [&] { return WeldJoint::create(ball, ball, {}, {}, 0) != nullptr; }},
         {"motor at NaN", [&] { return MotorJoint::create(ball, ground, NaN) != nullptr; }},
-        {"negative maximum force",
-         [&] { return PivotJoint::create(ball, ground, {}, {})->setMaxForce(-1); }},
-        {"velocity NaN", [&] { return ball->setVelocity({NaN, 0}); }},
-        {"position far beyond any level", [&] { return ball->setPosition({1e300, 0}); }},
-        {"infinite impulse", [&] { return ball->applyImpulse({INF, 0}); }},
-        {"static body given a velocity", [&] { return ground->setVelocity({1, 0}); }},
+        {"negative maximum force", [&] { return PivotJoint::create(ball, ground, {}, {})->setMaxForce(-1); }},
+        {"velocity NaN",
+         [&] {
+             return ball->setVelocity({NaN, 0});
+         }},
+        {"position far beyond any level",
+         [&] {
+             return ball->setPosition({1e300, 0});
+         }},
+        {"infinite impulse",
+         [&] {
+             return ball->applyImpulse({INF, 0});
+         }},
+        {"static body given a velocity",
+         [&] {
+             return ground->setVelocity({1, 0});
+         }},
         {"collision type 32", [&] { return ball->addType(32); }},
         {"listener on type -1",
          [&] { return world.addBeginListener(-1, 1, [](const Interaction&) {}) != 0; }},

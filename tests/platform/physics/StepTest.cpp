@@ -16,7 +16,8 @@ TEST(Step, DropsFalling500PixelsNeverPassThroughASixPixelBox) {
         drops.push_back(addBall(world, {-280.0 + 10 * i, 100.0 + (i % 7) * 0.9 - 4.5 - 3}, 4.5));
     for (int frame = 0; frame < 90; ++frame) {
         world.step(FRAME);
-        for (const auto& drop : drops) ASSERT_LT(drop->position().y, 600.0) << "frame " << frame;
+        for (const auto& drop : drops)
+            ASSERT_LT(drop->position().y, 600.0) << "frame " << frame;
     }
 }
 
@@ -39,7 +40,8 @@ std::vector<double> runScene() {
     area->addType(2);
     trap->addShape(area);
     world.addBody(trap);
-    world.addBeginListener(2, 1, [&world](const Interaction& i) { world.removeBody(i.bodyB.shared_from_this()); });
+    world.addBeginListener(2, 1,
+                           [&world](const Interaction& i) { world.removeBody(i.bodyB.shared_from_this()); });
 
     std::vector<std::shared_ptr<Body>> drops;
     for (int frame = 0; frame < 60; ++frame) {
