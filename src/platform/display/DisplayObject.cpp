@@ -210,10 +210,11 @@ void DisplayObject::render(RenderContext& rc, const Matrix& parentWorld, double 
         draw(rc, world, alpha);
         return;
     }
+    // pop_group restores the matrix current at push_group and places the group by it: push under
+    // the base, so the group is composited in the base's space and lands where it was drawn.
+    cairo_set_matrix(rc.cr, &rc.base);
     cairo_push_group(rc.cr);
     draw(rc, world, 1.0);
-    // Popped and composited under the base matrix, so the group lands where it was drawn.
-    cairo_set_matrix(rc.cr, &rc.base);
     cairo_pattern_t* group = cairo_pop_group(rc.cr);
     composite(rc, group, world, alpha);
     cairo_pattern_destroy(group);

@@ -119,7 +119,8 @@ class DisplayObject : public EventDispatcher {
     virtual void draw(RenderContext& rc, const Matrix& world, double alpha);
     // An object that needs its drawing composited as a whole (masks, filters, blend modes) returns
     // true: render() then draws it into an offscreen group (cairo_push_group, alpha 1) and hands the
-    // group to composite(), which paints it with `alpha` by default.
+    // group to composite(), which paints it with `alpha` by default. composite() runs with the
+    // context's matrix at rc.base, the space the group pattern is placed in.
     virtual bool rendersOffscreen() const { return false; }
     virtual void composite(RenderContext& rc, cairo_pattern_t* group, const Matrix& world, double alpha);
     // Adds what this object and its visible descendants draw, placed by `toTarget`, to `out`.

@@ -110,6 +110,9 @@ struct GroupedSprite : Sprite {
 
 TEST(Render, OffscreenGroupLandsWhereItWasDrawn) {
     Stage stage(60, 60);
+    auto before = square(0x00FF00, 40, 40, 5); // leaves the context under another matrix
+    before->setScaleX(3);
+    stage.addChild(before);
     auto grouped = std::make_shared<GroupedSprite>();
     grouped->setX(20);
     grouped->setY(10);
@@ -121,6 +124,11 @@ TEST(Render, OffscreenGroupLandsWhereItWasDrawn) {
     // Turned a quarter clockwise about (20, 10): the square covers x 10..20, y 10..20.
     EXPECT_NEAR(channel(img.pixel(15, 15), 8), 128, 1);
     EXPECT_EQ(img.rgb(25, 15), 0xFFFFFFu);
+    // The same through a caller that scales the stage up twice.
+    StageImage big(stage, 2);
+    EXPECT_NEAR(channel(big.pixel(30, 30), 8), 128, 1);
+    EXPECT_EQ(big.rgb(50, 30), 0xFFFFFFu);
+    EXPECT_EQ(big.rgb(100, 85), 0x00FF00u);
 }
 
 TEST(Render, SameTreeGivesSameBytes) {

@@ -13,9 +13,12 @@ namespace display::test {
 // (premultiplied, as Cairo stores them).
 class StageImage {
   public:
-    explicit StageImage(Stage& stage)
-        : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, stage.stageWidth(), stage.stageHeight())) {
+    // `scale` > 1 draws the stage enlarged, as a window bigger than the stage does.
+    explicit StageImage(Stage& stage, int scale = 1)
+        : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, stage.stageWidth() * scale,
+                                              stage.stageHeight() * scale)) {
         cairo_t* cr = cairo_create(surface_);
+        cairo_scale(cr, scale, scale);
         stage.render(cr);
         status_ = cairo_status(cr);
         cairo_destroy(cr);
