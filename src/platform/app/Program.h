@@ -6,6 +6,8 @@ class Stage;
 
 namespace app {
 
+class NativeCursors;
+
 // What the window or the headless driver runs: a stage and the work of one frame.
 // Per frame the runner delivers input to the stage, calls frame(), advances the stage
 // (ENTER_FRAME) and renders it.
@@ -19,6 +21,9 @@ class Program {
     virtual bool quitRequested() const { return false; }
     // Normal quit (window closed, frame limit reached): save what must survive the run.
     virtual void shutdown() {}
+    // The runner's native cursors, given before the first frame (nullptr after the last): a program
+    // that draws its own cursors uses these in place of any it made for itself.
+    virtual void useNativeCursors(NativeCursors* /*cursors*/) {}
 };
 
 constexpr int FRAME_RATE = 30;

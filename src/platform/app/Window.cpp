@@ -5,6 +5,7 @@
 #include "platform/app/Letterbox.h"
 #include "platform/app/Program.h"
 #include "platform/app/SdlClipboard.h"
+#include "platform/app/SdlCursors.h"
 #include "platform/app/StageSurface.h"
 #include "platform/display/Stage.h"
 
@@ -98,6 +99,8 @@ int runWindowed(Program& program, const Options&) {
     w.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     w.ibeam = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM);
     SDL_Cursor* shown = nullptr;
+    SdlCursors cursors;
+    program.useNativeCursors(&cursors);
 
     stage.setClipboard(std::make_shared<SdlClipboard>());
     SDL_StopTextInput();
@@ -166,10 +169,15 @@ int runWindowed(Program& program, const Options&) {
             if (textInputOn) SDL_StartTextInput();
             else SDL_StopTextInput();
         }
-        SDL_Cursor* wanted = stage.wantsHandCursor() ? w.hand : stage.wantsTextCursor() ? w.ibeam : w.arrow;
-        if (wanted && wanted != shown) {
-            SDL_SetCursor(wanted);
-            shown = wanted;
+        // A cursor the program selected wins over the automatic arrow, hand and text cursor.
+        if (cursors.present(nowMs() - start)) {
+            shown = nullptr;
+        } else {
+            SDL_Cursor* wanted = stage.wantsHandCursor() ? w.hand : stage.wantsTextCursor() ? w.ibeam : w.arrow;
+            if (wanted && wanted != shown) {
+                SDL_SetCursor(wanted);
+                shown = wanted;
+            }
         }
 
         surface.render(stage);
@@ -185,6 +193,7 @@ int runWindowed(Program& program, const Options&) {
         SDL_RenderPresent(w.renderer);
     }
     program.shutdown();
+    program.useNativeCursors(nullptr);
     return 0;
 }
 
