@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "platform/physics/PhysicsFixtures.h"
 #include "platform/physics/PivotJoint.h"
@@ -73,14 +74,19 @@ TEST(Step, SameSceneRunTwiceGivesBitIdenticalPositions) {
 }
 
 TEST(Step, ElasticityIsTheMeanAndFrictionTheRootOfTheProduct) {
-    {
+    struct Bounce {
+        double ball, ground, rebound;
+    };
+    // The solver alone would multiply (no bounce in the first two); an infinitely elastic pad gives 1.
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Bounce b : {Bounce{1.0, 0.0, 0.5}, Bounce{0.0, inf, 1.0}, Bounce{0.3, 0.5, 0.4}}) {
         World world;
         world.setGravity({0, 0});
-        addBox(world, BodyType::Static, {0, 100}, 400, 20, {0.0, 0, 0, 1, 0});
-        auto ball = addBall(world, {0, 50}, 10, {1.0, 0, 0, 1, 0});
+        addBox(world, BodyType::Static, {0, 100}, 400, 20, {b.ground, 0, 0, 1, 0});
+        auto ball = addBall(world, {0, 50}, 10, {b.ball, 0, 0, 1, 0});
         ball->setVelocity({0, 100});
         run(world, 30);
-        EXPECT_NEAR(ball->velocity().y, -50.0, 2.0); // the solver alone would multiply: no bounce
+        EXPECT_NEAR(ball->velocity().y, -100.0 * b.rebound, 2.0) << b.ball << " on " << b.ground;
     }
     {
         World world;
