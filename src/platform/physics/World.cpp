@@ -179,6 +179,7 @@ void World::flush() {
             } depth{dispatchDepth_};
             tracker_.dispatch();
         }
+        applying_.clear(); // anything left by a change that threw has been carried out or dropped
         applying_.swap(pending_);
         for (auto& change : applying_)
             change();
