@@ -1,0 +1,60 @@
+#include "platform/display/SimpleButton.h"
+
+#include "platform/display/Stage.h"
+
+namespace display {
+
+SimpleButton::SimpleButton(std::shared_ptr<DisplayObject> up, std::shared_ptr<DisplayObject> over,
+                           std::shared_ptr<DisplayObject> down, std::shared_ptr<DisplayObject> hit)
+    : up_(std::move(up)), over_(std::move(over)), down_(std::move(down)), hit_(std::move(hit)) {}
+
+SimpleButton::State SimpleButton::currentState() const {
+    Stage* s = stage();
+    if (!enabled_ || !s || s->objectUnderPoint(s->mouseX(), s->mouseY()) != this) return State::Up;
+    return s->isButtonDown() ? State::Down : State::Over;
+}
+
+const std::shared_ptr<DisplayObject>& SimpleButton::shownState() const {
+    switch (currentState()) {
+    case State::Over:
+        return over_;
+    case State::Down:
+        return down_;
+    case State::Up:
+        break;
+    }
+    return up_;
+}
+
+bool SimpleButton::hits(const DisplayObject* look, const Point& local) {
+    if (!look) return false;
+    auto inv = look->transformMatrix().inverted();
+    return inv && look->hitsContent(Matrix(*inv).transformPoint(local));
+}
+
+DisplayObject* SimpleButton::mouseTarget(const Point& local) {
+    return enabled_ && mouseEnabled() && hits(hit_.get(), local) ? this : nullptr;
+}
+
+bool SimpleButton::hitsContent(const Point& local) const {
+    return hits(shownState().get(), local);
+}
+
+void SimpleButton::draw(RenderContext& rc, const Matrix& world, double alpha) {
+    if (const auto& look = shownState()) look->render(rc, world, alpha);
+}
+
+void SimpleButton::collectBounds(const Matrix& toTarget, bool withStrokes, BoundsBuilder& out) const {
+    const auto& look = shownState();
+    if (!look || !look->visible()) return;
+    const Rectangle r = withStrokes ? look->getBounds() : look->getRect();
+    if (r.isEmpty()) return;
+    const Matrix m = toTarget * look->transformMatrix();
+    for (const Point& p : {Point{r.left(), r.top()}, Point{r.right(), r.top()}, Point{r.left(), r.bottom()},
+                           Point{r.right(), r.bottom()}}) {
+        const Point q = m.transformPoint(p);
+        out.add(q.x, q.y);
+    }
+}
+
+} // namespace display
