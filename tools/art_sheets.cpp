@@ -1,0 +1,246 @@
+// Contact sheets of the asset library: every frame of a symbol in one PNG, to look at the art.
+//
+//   art_sheets OUT_FOLDER [SYMBOL...]
+//
+// Without symbol names every clip, button and picture of the library gets a sheet. Each sheet is
+// named after its symbol and holds a grid of cells, one per frame (a button: its up, over, down and
+// hit looks), each with its frame number and the registration point marked by a red cross. Clips
+// are sent to each frame in turn; clips nested in them advance one frame per frame, as they do while
+// the clip plays. Very large art is drawn scaled down to fit a cell; the title says so.
+
+#include "art/Library.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/raster/Bitmap.h"
+#include "platform/raster/PixelConvert.h"
+#include "platform/raster/Png.h"
+#include "platform/raster/RasterError.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double MAX_CELL = 360; // largest art side drawn at full size in a cell
+constexpr double PAD = 14;
+constexpr double LABEL = 16;
+constexpr double TITLE = 30;
+constexpr double MAX_SHEET_WIDTH = 1800;
+
+// Every playing clip nested inside `o` (not `o` itself) moves one frame on.
+void stepNested(display::DisplayObject& o) {
+    auto* c = dynamic_cast<display::DisplayObjectContainer*>(&o);
+    if (!c) return;
+    for (int i = 0; i < c->numChildren(); ++i) {
+        auto child = c->getChildAt(i);
+        if (auto* clip = dynamic_cast<display::MovieClip*>(child.get())) clip->step();
+        stepNested(*child);
+    }
+}
+
+const char* kindName(art::SymbolKind k) {
+    switch (k) {
+    case art::SymbolKind::Clip:
+        return "clip";
+    case art::SymbolKind::Button:
+        return "button";
+    case art::SymbolKind::Picture:
+        return "picture";
+    case art::SymbolKind::Sound:
+        return "sound";
+    }
+    return "";
+}
+
+void text(cairo_t* cr, double x, double y, const std::string& s, double size, bool bold, double grey = 0.2) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_set_source_rgb(cr, grey, grey, grey);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, s.c_str());
+}
+
+void checker(cairo_t* cr, double x, double y, double w, double h) {
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0.9, 0.9, 0.92);
+    const double s = 8;
+    for (int j = 0; j * s < h; ++j)
+        for (int i = (j % 2); i * s < w; i += 2)
+            cairo_rectangle(cr, x + i * s, y + j * s, s, s);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void cross(cairo_t* cr, double x, double y) {
+    cairo_save(cr);
+    cairo_set_source_rgba(cr, 0.9, 0.1, 0.1, 0.9);
+    cairo_set_line_width(cr, 1);
+    cairo_move_to(cr, std::round(x) - 5, std::round(y) + 0.5);
+    cairo_line_to(cr, std::round(x) + 6, std::round(y) + 0.5);
+    cairo_move_to(cr, std::round(x) + 0.5, std::round(y) - 5);
+    cairo_line_to(cr, std::round(x) + 0.5, std::round(y) + 6);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+std::string fileNameFor(const std::string& symbol) {
+    std::string out;
+    for (char c : symbol)
+        out += std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' ? c : '_';
+    return out.empty() ? "_" : out;
+}
+
+// Draws the sheet of one symbol and writes it; throws on failure.
+void makeSheet(const art::Library& library, const std::string& name, const std::filesystem::path& folder) {
+    const art::SymbolDefinition& d = library.get(name);
+    std::vector<std::string> labels;
+    std::shared_ptr<display::MovieClip> clip;
+    std::vector<std::shared_ptr<display::DisplayObject>> looks;
+    if (d.kind == art::SymbolKind::Clip) {
+        clip = library.createClip(name);
+        clip->stop();
+        for (int f = 1; f <= clip->totalFrames(); ++f)
+            labels.push_back("frame " + std::to_string(f));
+    } else if (d.kind == art::SymbolKind::Button) {
+        auto b = library.createButton(name);
+        looks = {b->upState(), b->overState(), b->downState(), b->hitTestState()};
+        labels = {"up", "over", "down", "hit"};
+    } else {
+        looks = {library.create(name)};
+        labels = {"picture"};
+    }
+
+    // First pass: the bounds of every frame, with the registration point.
+    display::BoundsBuilder all;
+    all.add(0, 0);
+    const int count = static_cast<int>(labels.size());
+    auto visit = [&](auto&& fn) {
+        if (clip) {
+            auto fresh = library.createClip(name); // same start for both passes
+            fresh->stop();
+            for (int f = 1; f <= count; ++f) {
+                fresh->gotoAndStop(f);
+                fn(f - 1, *fresh);
+                stepNested(*fresh);
+            }
+        } else {
+            for (int i = 0; i < count; ++i)
+                if (looks[i]) fn(i, *looks[i]);
+        }
+    };
+    visit([&](int, display::DisplayObject& o) {
+        const display::Rectangle r = o.getBounds(&o);
+        if (r.isEmpty()) return;
+        all.add(r.left(), r.top());
+        all.add(r.right(), r.bottom());
+    });
+    const display::Rectangle box = all.rect();
+    const double side = std::max(box.width, box.height);
+    const double scale = side > MAX_CELL ? MAX_CELL / side : 1.0;
+    const double cellW = std::max(90.0, std::ceil(box.width * scale) + 2 * PAD);
+    const double cellH = std::ceil(box.height * scale) + 2 * PAD + LABEL;
+    const int cols = std::clamp(static_cast<int>(MAX_SHEET_WIDTH / cellW), 1, std::max(1, count));
+    const int rows = (count + cols - 1) / cols;
+    const int width = static_cast<int>(std::max(cols * cellW, 320.0));
+    const int height = static_cast<int>(TITLE + rows * cellH);
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 0.97, 0.96, 0.93);
+    cairo_paint(cr);
+    std::string title = name + "   (" + kindName(d.kind) + ", " + std::to_string(count) +
+                        (d.kind == art::SymbolKind::Button ? " looks"
+                         : count == 1                      ? " frame"
+                                                           : " frames");
+    if (scale < 1) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, ", drawn at %.0f%%", scale * 100);
+        title += buf;
+    }
+    title += ")";
+    text(cr, 8, 20, title, 14, true);
+
+    visit([&](int i, display::DisplayObject& o) {
+        const double cx = (i % cols) * cellW, cy = TITLE + (i / cols) * cellH;
+        checker(cr, cx + 4, cy + 2, cellW - 8, cellH - LABEL - 4);
+        const double ox = std::round(cx + PAD - box.x * scale), oy = std::round(cy + PAD - box.y * scale);
+        cairo_save(cr);
+        cairo_rectangle(cr, cx + 4, cy + 2, cellW - 8, cellH - LABEL - 4);
+        cairo_clip(cr);
+        display::RenderContext rc = display::RenderContext::fromCurrent(cr);
+        // The object stands at the origin of its own frame: its own placement is left out.
+        auto inv = o.transformMatrix().inverted();
+        display::Matrix place(scale, 0, 0, scale, ox, oy);
+        if (inv) o.render(rc, place * display::Matrix(*inv), 1.0);
+        cairo_restore(cr);
+        cross(cr, ox, oy);
+        text(cr, cx + 8, cy + cellH - 5, labels[i], 10, false, 0.35);
+    });
+
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    raster::Bitmap out(width, height, false, 0xFFFFFFFF);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y)
+        raster::unpremultiplyRow(reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride),
+                                 out.row(y), width);
+    out.keepOpaque(out.rect());
+    cairo_surface_destroy(surface);
+    const auto path = folder / (fileNameFor(name) + ".png");
+    raster::png::write(out, path.string());
+    std::printf("%s\n", path.string().c_str());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+        std::fprintf(stderr,
+                     "usage: %s OUT_FOLDER [SYMBOL...]\n"
+                     "Writes one PNG contact sheet per symbol (every art symbol when none is named).\n",
+                     argv[0]);
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        std::fprintf(stderr, "cannot make the folder %s: %s\n", folder.string().c_str(),
+                     ec.message().c_str());
+        return 1;
+    }
+    const art::Library& library = art::Library::instance();
+    std::vector<std::string> names;
+    for (int i = 2; i < argc; ++i)
+        names.emplace_back(argv[i]);
+    if (names.empty())
+        for (const auto& n : library.names())
+            if (library.get(n).kind != art::SymbolKind::Sound) names.push_back(n);
+
+    int failures = 0;
+    for (const auto& name : names) {
+        try {
+            makeSheet(library, name, folder);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
+            ++failures;
+        }
+    }
+    for (const auto& problem : library.check())
+        std::fprintf(stderr, "warning: %s\n", problem.c_str());
+    return failures == 0 ? 0 : 1;
+}
