@@ -7,10 +7,10 @@
 namespace art::palette {
 
 // Outlines and shading
-constexpr std::uint32_t OUTLINE = 0x2B1B33;      // the dark outline of every shape, about 2 px
+constexpr std::uint32_t OUTLINE = 0x2B1B33; // the dark outline of every shape, about 2 px
 constexpr std::uint32_t SHADOW = 0x1A1020;
-constexpr std::uint32_t HIGHLIGHT = 0xFFFFFF;    // glossy highlights, drawn with low alpha
-constexpr std::uint32_t INK = 0x3A2A40;          // text and small details
+constexpr std::uint32_t HIGHLIGHT = 0xFFFFFF; // glossy highlights, drawn with low alpha
+constexpr std::uint32_t INK = 0x3A2A40;       // text and small details
 
 // Characters
 constexpr std::uint32_t MONSTER_GREEN = 0x7BD444;
@@ -28,6 +28,11 @@ constexpr std::uint32_t LAB_COAT = 0xF2F4F7;
 constexpr std::uint32_t HAIR_GREY = 0xC9CCD6;
 
 // Liquid, fire, effects
+// The three tones the liquid pass cuts the level's liquid into; anything drawn as that liquid
+// (a drop flying into a mouth, a gauge) uses them too.
+constexpr std::uint32_t LIQUID_VIOLET_LIGHT = 0xD175FF;
+constexpr std::uint32_t LIQUID_VIOLET = 0xAA00FF;
+constexpr std::uint32_t LIQUID_VIOLET_DARK = 0x8B00CE;
 constexpr std::uint32_t LIQUID = 0x5FD3FF;
 constexpr std::uint32_t LIQUID_DEEP = 0x1E8FD6;
 constexpr std::uint32_t FIRE_YELLOW = 0xFFE45C;
