@@ -1,0 +1,127 @@
+#include "game/display/render/CustomClip.h"
+
+#include "game/display/render/ClipOwner.h"
+#include "game/display/render/StateClip.h"
+#include "platform/display/Point.h"
+#include "platform/tween/TweenEngine.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+tween::TweenEngine* engine_ = nullptr;
+} // namespace
+
+CustomClip::CustomClip(ClipOwner* object, double playSpeed) : object_(object), playSpeed_(playSpeed) {}
+
+CustomClip::~CustomClip() = default;
+
+const raster::ColorTransform& CustomClip::overTransform() {
+    static const raster::ColorTransform over{0.75, 0.75, 0.75, 1, 63.75, 63.75, 63.75, 0};
+    return over;
+}
+
+void CustomClip::setTweenEngine(tween::TweenEngine* engine) {
+    engine_ = engine;
+}
+
+tween::TweenEngine* CustomClip::tweenEngine() {
+    return engine_;
+}
+
+tween::TweenEngine& CustomClip::requireEngine(const char* what) {
+    if (!engine_) throw std::logic_error(std::string(what) + ": no tween engine was given to CustomClip");
+    return *engine_;
+}
+
+void CustomClip::sync(double x, double y, double /*angle*/) {
+    setPos(x, y);
+}
+
+void CustomClip::onAnimationEnd() {
+    if (stopAfterEnd_) stop();
+    if (parent_) parent_->onChildAnimationEnd(*this);
+}
+
+void CustomClip::setPos(double x, double y) {
+    x_ = x;
+    y_ = y;
+}
+
+void CustomClip::addChild(std::shared_ptr<CustomClip> child) {
+    if (!child) throw std::invalid_argument("CustomClip::addChild: the child is null");
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+}
+
+void CustomClip::render(raster::Bitmap& buffer, double offX, double offY) {
+    renderChildren(buffer, offX, offY);
+}
+
+bool CustomClip::isDead() const {
+    return isDestroyed_ || (object_ && object_->isDestroyed());
+}
+
+void CustomClip::renderChildren(raster::Bitmap& buffer, double offX, double offY) {
+    const double ox = x_ + offX, oy = y_ + offY;
+    // Compacts the list in place while drawing; indices stay valid if a child adds a sibling.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (children_[i]->isDead()) {
+            children_[i]->destroy();
+            continue;
+        }
+        children_[i]->render(buffer, ox, oy);
+        if (kept != i) children_[kept] = std::move(children_[i]);
+        ++kept;
+    }
+    children_.resize(kept);
+}
+
+void CustomClip::playTeleportAnimation(double x, double y) {
+    if (isDestroyed_ || !object_) return;
+    auto& engine = requireEngine("playTeleportAnimation");
+    engine.start(tween::TweenDef(tweenTarget(), ClipOwner::TELEPORT_TIME)
+                     .to([this] { return x_; }, [this](double v) { x_ = v; }, x)
+                     .to([this] { return y_; }, [this](double v) { y_ = v; }, y)
+                     .onComplete([this] { endTeleport(); }));
+}
+
+void CustomClip::endTeleport() {
+    if (isDestroyed_ || !object_) return;
+    const display::Point target = object_->teleportTarget();
+    setPos(target.x, target.y);
+}
+
+void CustomClip::trueEndTeleport() {
+    if (auto* state = dynamic_cast<StateClip*>(parent_)) {
+        state->trueEndTeleport();
+        return;
+    }
+    if (object_) object_->teleportAtTarget();
+}
+
+void CustomClip::play() {
+    isPlaying_ = true;
+}
+
+void CustomClip::stop() {
+    isPlaying_ = false;
+}
+
+void CustomClip::stopAt(int /*frame*/) {
+    isPlaying_ = false;
+}
+
+void CustomClip::playFrom(int /*frame*/) {
+    isPlaying_ = true;
+}
+
+void CustomClip::destroy() {
+    if (isDestroyed_) return;
+    if (engine_) engine_->killTweensOf(tweenTarget());
+    isDestroyed_ = true;
+    for (auto& c : children_)
+        c->destroy();
+    children_.clear();
+}
