@@ -209,9 +209,8 @@ void Graphics::endFill() {
 void Graphics::moveTo(double x, double y) {
     if (!finite(x, y)) return;
     pen_ = subpathStart_ = {x, y};
-    const PathOp op{PathOp::Kind::Move, x, y, 0, 0, 0, 0};
-    if (fillOpen_) fillPath_.ops.push_back(op);
-    if (lineOn_) linePath_.ops.push_back(op);
+    if (fillOpen_) fillPath_.ops.push_back({PathOp::Kind::Move, x, y, 0, 0, 0, 0});
+    if (lineOn_) linePath_.ops.push_back({PathOp::Kind::Move, x, y, 0, 0, 0, 0});
     touch();
 }
 
@@ -292,6 +291,19 @@ void Graphics::drawEllipse(double x, double y, double w, double h) {
 }
 
 bool Graphics::isEmpty() const { return view().empty(); }
+
+double Graphics::strokeOverhang() const {
+    double most = 0;
+    for (const auto& item : view()) {
+        if (item.isFill) continue;
+        const double half = item.line.thickness / 2;
+        double reach = half;
+        if (item.line.joints == JointStyle::Miter) reach = std::max(reach, half * item.line.miterLimit);
+        if (item.line.caps == CapsStyle::Square) reach = std::max(reach, half * std::sqrt(2.0));
+        most = std::max(most, reach - half);
+    }
+    return most;
+}
 
 const std::vector<Graphics::Item>& Graphics::view() const {
     const bool open = (fillOpen_ && fillPath_.hasSegments()) || !pendingLines_.empty() || linePath_.hasSegments();

@@ -60,6 +60,11 @@ class Graphics {
     void drawEllipse(double x, double y, double width, double height);
 
     bool isEmpty() const;
+    // Changes whenever the drawing does (for caches of its pixels).
+    std::uint64_t version() const { return version_; }
+    // How far, in its own units, a line may reach beyond the half thickness that bounds count:
+    // miter joins and square caps.
+    double strokeOverhang() const;
 
     // Draws into cr's current user space, every colour's alpha multiplied by `alpha`.
     void draw(cairo_t* cr, double alpha) const;
@@ -103,7 +108,10 @@ class Graphics {
     void segment(const PathOp& op);
     void closeFillSubpath();
     void flushStroke();
-    void touch() { viewDirty_ = true; }
+    void touch() {
+        viewDirty_ = true;
+        ++version_;
+    }
     const std::vector<Item>& view() const;
     void setSource(cairo_t* cr, const Fill& fill, double alpha) const;
     static void appendPath(cairo_t* cr, const std::vector<PathOp>& path);
@@ -122,6 +130,7 @@ class Graphics {
 
     mutable std::vector<Item> view_; // items_ plus what is still open, as drawn
     mutable bool viewDirty_ = false;
+    std::uint64_t version_ = 0;
 };
 
 } // namespace display

@@ -3,9 +3,12 @@
 namespace display {
 
 void Shape::draw(RenderContext& rc, const Matrix& world, double alpha) {
-    if (graphics_.isEmpty()) return;
-    rc.applyMatrix(world);
-    graphics_.draw(rc.cr, alpha);
+    if (!graphics_.isEmpty()) cache_.draw(rc, graphics_, world, alpha);
+}
+
+void Shape::setStageTree(Stage* stage) {
+    if (!stage) cache_.clear();
+    DisplayObject::setStageTree(stage);
 }
 
 void Shape::collectBounds(const Matrix& toTarget, bool withStrokes, BoundsBuilder& out) const {

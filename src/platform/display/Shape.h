@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Graphics.h"
+#include "platform/display/GraphicsCache.h"
 
 namespace display {
 
@@ -15,9 +16,11 @@ class Shape : public DisplayObject {
     void draw(RenderContext& rc, const Matrix& world, double alpha) override;
     void collectBounds(const Matrix& toTarget, bool withStrokes, BoundsBuilder& out) const override;
     bool hitsOwnContent(const Point& local) const override { return graphics_.hitTest(local); }
+    void setStageTree(Stage* stage) override;
 
   private:
     Graphics graphics_;
+    GraphicsCache cache_;
 };
 
 } // namespace display

@@ -5,11 +5,13 @@
 namespace display {
 
 void Sprite::draw(RenderContext& rc, const Matrix& world, double alpha) {
-    if (!graphics_.isEmpty()) {
-        rc.applyMatrix(world);
-        graphics_.draw(rc.cr, alpha);
-    }
+    if (!graphics_.isEmpty()) cache_.draw(rc, graphics_, world, alpha);
     DisplayObjectContainer::draw(rc, world, alpha);
+}
+
+void Sprite::setStageTree(Stage* stage) {
+    if (!stage) cache_.clear();
+    DisplayObjectContainer::setStageTree(stage);
 }
 
 void Sprite::collectBounds(const Matrix& toTarget, bool withStrokes, BoundsBuilder& out) const {

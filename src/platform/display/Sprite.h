@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
+#include "platform/display/GraphicsCache.h"
 
 #include <optional>
 
@@ -29,9 +30,11 @@ class Sprite : public DisplayObjectContainer {
     void draw(RenderContext& rc, const Matrix& world, double alpha) override;
     void collectBounds(const Matrix& toTarget, bool withStrokes, BoundsBuilder& out) const override;
     bool hitsOwnContent(const Point& local) const override { return graphics_.hitTest(local); }
+    void setStageTree(Stage* stage) override;
 
   private:
     Graphics graphics_;
+    GraphicsCache cache_;
     bool buttonMode_ = false;
     bool useHandCursor_ = true;
 };

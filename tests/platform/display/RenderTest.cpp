@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 using namespace display;
@@ -149,12 +151,16 @@ TEST(Render, SameTreeGivesSameBytes) {
         s->graphics().drawRoundRect(5, 75, 100, 50, 18);
         stage.addChild(s);
     };
+    // Two stages built alike and drawn the same number of times agree byte for byte, and a still
+    // scene keeps its pixels once its drawings are cached (from the second frame on).
     Stage a(200, 130), b(200, 130);
     build(a);
     build(b);
-    StageImage first(a), again(a), other(b);
+    StageImage a1(a), b1(b);
+    EXPECT_EQ(a1.bytes(), b1.bytes());
+    StageImage a2(a), first(a), again(a), other(b), otherAgain(b);
     EXPECT_EQ(first.bytes(), again.bytes());
-    EXPECT_EQ(first.bytes(), other.bytes());
+    EXPECT_EQ(first.bytes(), otherAgain.bytes());
     // The text did draw something dark (above the rounded rectangle).
     int dark = 0;
     for (int y = 0; y < 60; ++y)
@@ -181,4 +187,56 @@ TEST(Render, ScrolledFieldShowsItsLaterLines) {
     EXPECT_EQ(inkAt(), 0);
     t->setScrollV(31);
     EXPECT_GT(inkAt(), 20);
+}
+
+namespace {
+
+int largestDifference(const StageImage& x, const StageImage& y, int w, int h) {
+    int most = 0;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i)
+            for (int shift : {0, 8, 16, 24})
+                most = std::max(most, std::abs(channel(x.pixel(i, j), shift) - channel(y.pixel(i, j), shift)));
+    return most;
+}
+
+} // namespace
+
+// From the second frame on a still drawing is copied from its cache: the copy must match drawing it
+// (up to rounding where a drawing's own lines cross its fills), and any change must show at once.
+TEST(Render, CachedDrawingsMatchAndFollowChanges) {
+    Stage stage(120, 80);
+    auto s = std::make_shared<Shape>();
+    Matrix box;
+    box.createGradientBox(60, 40, 0.5);
+    s->graphics().lineStyle(3, 0x203040, 0.7);
+    s->graphics().beginGradientFill(GradientType::Radial, {0xFFEE88, 0x3366CC}, {1, 0.6}, {0, 255}, box);
+    s->graphics().drawRoundRect(0, 0, 60, 40, 12);
+    s->setX(20.3);
+    s->setY(10.6);
+    s->setRotation(12);
+    stage.addChild(s);
+    StageImage direct(stage), cached(stage), copied(stage);
+    EXPECT_LE(largestDifference(direct, cached, 120, 80), 2);
+    EXPECT_EQ(cached.bytes(), copied.bytes());
+
+    // A whole-pixel move is copied to the new place.
+    s->setX(s->x() + 30);
+    StageImage moved(stage);
+    for (int j = 0; j < 80; ++j)
+        for (int i = 0; i + 30 < 120; ++i) ASSERT_EQ(moved.pixel(i + 30, j), copied.pixel(i, j)) << i << "," << j;
+
+    // New content, alpha and placement all show in the very next frame.
+    s->graphics().clear();
+    s->graphics().beginFill(0xFF0000);
+    s->graphics().drawRect(0, 0, 60, 40);
+    StageImage redrawn(stage);
+    EXPECT_EQ(redrawn.rgb(75, 30), 0xFF0000u);
+    StageImage redrawnCached(stage);
+    s->setAlpha(0.5);
+    StageImage faded(stage);
+    EXPECT_NEAR(channel(faded.pixel(75, 30), 8), 128, 1);
+    s->setScaleX(0.5);
+    StageImage narrow(stage);
+    EXPECT_EQ(narrow.rgb(100, 30), 0xFFFFFFu);
 }
