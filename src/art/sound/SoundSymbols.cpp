@@ -1,11 +1,36 @@
 #include "art/Library.h"
+#include "art/sound/SoundRecipe.h"
 
 namespace art {
 
-// Music and sound effects.
+namespace {
+
+// One synthesiser for every sound of the run: it keeps its buffers from one sound to the next.
+audio::Synth& sharedSynth() {
+    static audio::Synth synth;
+    return synth;
+}
+
+} // namespace
+
+std::vector<SoundRecipe> allSoundRecipes() {
+    std::vector<SoundRecipe> all;
+    for (auto family : {musicTracks, interfaceSounds, fireSounds, liquidSounds, machineSounds, monsterSounds})
+        for (auto& recipe : family())
+            all.push_back(std::move(recipe));
+    return all;
+}
+
 std::vector<SymbolDefinition> soundSymbols() {
-    std::vector<SymbolDefinition> symbols;
-    return symbols;
+    std::vector<SymbolDefinition> out;
+    for (auto& recipe : allSoundRecipes()) {
+        SymbolDefinition d;
+        d.name = recipe.name;
+        d.kind = SymbolKind::Sound;
+        d.makeSound = [make = std::move(recipe.make)] { return make(sharedSynth()); };
+        out.push_back(std::move(d));
+    }
+    return out;
 }
 
 } // namespace art

@@ -1,0 +1,54 @@
+// Making every sound of the asset library at start-up: the three music tracks and every effect,
+// synthesised on one core (target: at most 300 ms).
+//   cold start:      the first making in this process, buffers not yet grown, printed before the runs
+//   BM_MakeAllSounds: every later making, a fresh library each time
+#include "art/Library.h"
+#include "platform/audio/Sound.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+// Makes every sound once, printing the time each took; returns the total in milliseconds.
+double makeAllOnce() {
+    art::Library library;
+    library.addAll(art::soundSymbols());
+    double total = 0;
+    for (const auto& name : library.names(art::SymbolKind::Sound)) {
+        const auto start = std::chrono::steady_clock::now();
+        library.sound(name);
+        const auto end = std::chrono::steady_clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(end - start).count();
+        std::printf("  %-18s %7.2f ms\n", name.c_str(), ms);
+        total += ms;
+    }
+    return total;
+}
+
+void BM_MakeAllSounds(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        art::Library library;
+        library.addAll(art::soundSymbols());
+        state.ResumeTiming();
+        library.makeAllSounds();
+        benchmark::DoNotOptimize(library.sound("SoundTrack1")->samples().data());
+    }
+}
+BENCHMARK(BM_MakeAllSounds)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::printf("cold start, sound by sound:\n");
+    const double cold = makeAllOnce();
+    std::printf("cold start: every sound made in %.1f ms (target: at most 300 ms)\n", cold);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
