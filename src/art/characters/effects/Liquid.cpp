@@ -1,0 +1,72 @@
+#include "art/characters/effects/Liquid.h"
+
+#include "art/Palette.h"
+#include "art/characters/Build.h"
+#include "art/characters/Motion.h"
+#include "art/characters/Paint.h"
+#include "art/characters/effects/EffectSymbols.h"
+
+namespace art::effects {
+
+void drawLiquidDrop(paint::Pen& pen, double cx, double cy, double r, double alpha) {
+    if (alpha <= 0.01 || r <= 0.1) return;
+    // The dark rim shows below, as the liquid pass draws it, then the body, then the light edge.
+    pen.lineStyle();
+    pen.beginFill(palette::LIQUID_VIOLET_DARK, alpha);
+    pen.drawCircle(cx, cy + r * 0.12, r);
+    pen.endFill();
+    display::Matrix m;
+    m.createGradientBox(2 * r, 2 * r, 0, cx - r, cy - r * 1.05);
+    pen.beginGradientFill(display::GradientType::Radial,
+                          {palette::LIQUID_VIOLET, palette::LIQUID_VIOLET, palette::LIQUID_VIOLET_LIGHT},
+                          {alpha, alpha, alpha}, {0, 170, 255}, m, -0.35);
+    pen.drawCircle(cx, cy - r * 0.06, r * 0.94);
+    pen.endFill();
+    paint::gloss(pen, cx - r * 0.35, cy - r * 0.42, r * 0.3, r * 0.2, 0.75 * alpha);
+}
+
+namespace {
+
+constexpr int SEPARATE_FRAMES = 8;
+
+// The stamp of one drop for the liquid pass: a disc centred on the registration point, dark in
+// every channel (blue included) and with nothing around it. The pass scales it to 13 to 24 px.
+SymbolDefinition circle() {
+    return build::still("CircleSprite", [](display::Graphics& g, int) {
+        g.lineStyle();
+        g.beginFill(palette::SHADOW);
+        g.drawCircle(0, 0, 12);
+        g.endFill();
+    });
+}
+
+// A drop flying into a mouth: it shrinks, squeezes and fades over the flight (the game removes
+// it at the last frame).
+SymbolDefinition separateParticle() {
+    return build::clip(
+        "SeparateParticleSprite", SEPARATE_FRAMES, {build::drawing([](display::Graphics& g, int f) {
+            paint::Pen pen(g);
+            const double t = motion::progress(f, 1, SEPARATE_FRAMES);
+            const double s = motion::lerp(1, 0.45, motion::easeIn(t));
+            pen.save();
+            pen.scale(s * (1 - 0.1 * std::sin(motion::PI * t)), s * (1 + 0.15 * std::sin(motion::PI * t)));
+            drawLiquidDrop(pen, 0, 0, 10, motion::lerp(1, 0.55, motion::easeIn(t)));
+            pen.restore();
+        })});
+}
+
+// One of the six drops a monster sucks in when it starts to swallow.
+SymbolDefinition monsterDrop() {
+    return build::still(MONSTER_DROP, [](display::Graphics& g, int) {
+        paint::Pen pen(g);
+        drawLiquidDrop(pen, 0, 0, 7.5);
+    });
+}
+
+} // namespace
+
+std::vector<SymbolDefinition> liquidSymbols() {
+    return {circle(), separateParticle(), monsterDrop()};
+}
+
+} // namespace art::effects

@@ -1,0 +1,64 @@
+#include "art/characters/monster/MonsterSymbols.h"
+
+#include "art/characters/Build.h"
+#include "art/characters/effects/EffectSymbols.h"
+#include "art/characters/monster/MonsterBar.h"
+#include "art/characters/monster/MonsterDraw.h"
+#include "art/characters/monster/MonsterStates.h"
+
+namespace art::monster {
+
+std::string spriteName(int look) {
+    return "MonsterSprite" + std::to_string(look + 1);
+}
+
+std::string stateClipName(int look, int frame) {
+    return spriteName(look) + "." + states()[std::size_t(frame - 1)].part;
+}
+
+namespace {
+
+SymbolDefinition stateClip(int lookIndex, int frame) {
+    const StateAnimation& state = states()[std::size_t(frame - 1)];
+    const Look& l = look(lookIndex);
+    std::vector<Layer> layers;
+    layers.push_back(build::drawing([&l, pose = state.pose](display::Graphics& g, int f) {
+        paint::Pen pen(g);
+        drawMonster(pen, l, pose(f));
+    }));
+    SymbolDefinition d = build::clip(stateClipName(lookIndex, frame), state.frames, {});
+    if (frame == GULP_STATE) {
+        for (int n = 1; n <= DROP_COUNT; ++n) {
+            const std::string name = "w" + std::to_string(n);
+            layers.push_back(
+                build::instance(effects::MONSTER_DROP, name, 1, 0, [n](int f) { return gulpDrop(n, f); }));
+            d.requiredChildren.push_back(name);
+        }
+    }
+    d.layers = std::move(layers);
+    return d;
+}
+
+// The monster itself: one top-level frame per state, each holding that state's clip as its only
+// child. It rests on its first frame until the game picks a state.
+SymbolDefinition sprite(int lookIndex) {
+    std::vector<Layer> layers;
+    for (int frame = 1; frame <= STATE_COUNT; ++frame)
+        layers.push_back(build::instance(stateClipName(lookIndex, frame), "state", frame, frame));
+    return build::clip(spriteName(lookIndex), STATE_COUNT, std::move(layers), true);
+}
+
+} // namespace
+
+std::vector<SymbolDefinition> monsterSymbols() {
+    std::vector<SymbolDefinition> out;
+    for (int lookIndex = 0; lookIndex < LOOK_COUNT; ++lookIndex) {
+        out.push_back(sprite(lookIndex));
+        for (int frame = 1; frame <= STATE_COUNT; ++frame)
+            out.push_back(stateClip(lookIndex, frame));
+    }
+    out.push_back(feedingBar());
+    return out;
+}
+
+} // namespace art::monster

@@ -1,0 +1,425 @@
+#include "art/characters/professor/ProfessorDraw.h"
+
+#include "art/Palette.h"
+#include "art/characters/Face.h"
+#include "art/characters/Motion.h"
+
+#include <cmath>
+#include <vector>
+
+namespace art::professor {
+
+using paint::Colour;
+using paint::Pen;
+using paint::Pt;
+
+namespace {
+
+constexpr double DEG = motion::PI / 180;
+const double LEG_X[2] = {-17.5, -0.5};
+
+Colour shirt() {
+    return paint::mix(palette::LAB_COAT, palette::PLASTIC_BLUE, 0.22);
+}
+
+// The swing of leg i in the air about its hip.
+void legPlacement(Pen& pen, const BodyPose& p, int i) {
+    if (!p.flying) return;
+    const double swing = (i == 0 ? 1 : -1) * p.kick * 12;
+    pen.rotateAbout(LEG_X[i], HIP_Y, swing * DEG);
+}
+
+void drawHairTufts(Pen& pen, const Look& look) {
+    // Fills are even-odd, so overlapping puffs are drawn one by one.
+    paint::outline(pen, 0.8);
+    paint::shadedFill(pen, look.hair, HEAD_X - 16, HEAD_Y - 12, 16, 20);
+    paint::ellipse(pen, HEAD_X - 12, HEAD_Y + 3, 4.5, 4.5);
+    pen.endFill();
+    paint::outline(pen, 0.8);
+    paint::shadedFill(pen, look.hair, HEAD_X - 16, HEAD_Y - 12, 16, 20);
+    paint::ellipse(pen, HEAD_X - 11, HEAD_Y - 5, 5.5, 5);
+    pen.endFill();
+    paint::outline(pen, 0.8);
+    paint::shadedFill(pen, look.hair, HEAD_X + 2, HEAD_Y - 16, 10, 8);
+    paint::ellipse(pen, HEAD_X + 7, HEAD_Y - 11, 4.2, 3.4, 0.5);
+    pen.endFill();
+    // The bald top shines.
+    paint::gloss(pen, HEAD_X - 2, HEAD_Y - 10, 4, 2.5, 0.6);
+}
+
+void drawHairCloud(Pen& pen, const Look& look) {
+    std::vector<Pt> pts;
+    const int n = 15;
+    for (int i = 0; i <= n; ++i) {
+        const double a = motion::PI * (1.02 + 1.0 * i / n);
+        const double r = (i % 2 == 0) ? 21.5 : 16.5;
+        pts.push_back({HEAD_X - 1 + r * std::cos(a), HEAD_Y + 1 + r * std::sin(a) * 1.05});
+    }
+    pts.push_back({HEAD_X + 10, HEAD_Y - 6});
+    pts.push_back({HEAD_X - 4, HEAD_Y - 10});
+    pts.push_back({HEAD_X - 14, HEAD_Y - 2});
+    paint::outline(pen, 0.8);
+    paint::shadedFill(pen, look.hair, HEAD_X - 22, HEAD_Y - 24, 40, 30);
+    paint::smoothClosed(pen, pts);
+    pen.endFill();
+}
+
+void drawHairBun(Pen& pen, const Look& look) {
+    paint::outline(pen, 0.8);
+    paint::shadedFill(pen, look.hair, HEAD_X - 20, HEAD_Y - 30, 12, 12);
+    pen.drawCircle(HEAD_X - 11, HEAD_Y - 14, 6);
+    pen.endFill();
+    paint::outline(pen, 0.8);
+    paint::shadedFill(pen, look.hair, HEAD_X - 15, HEAD_Y - 16, 30, 24);
+    pen.moveTo(HEAD_X - 14.5, HEAD_Y + 4);
+    pen.cubicCurveTo(HEAD_X - 18, HEAD_Y - 12, HEAD_X - 4, HEAD_Y - 19, HEAD_X + 9, HEAD_Y - 9);
+    pen.cubicCurveTo(HEAD_X + 3, HEAD_Y - 11, HEAD_X - 4, HEAD_Y - 8, HEAD_X - 6, HEAD_Y - 3);
+    pen.cubicCurveTo(HEAD_X - 9, HEAD_Y - 4, HEAD_X - 10, HEAD_Y, HEAD_X - 14.5, HEAD_Y + 4);
+    pen.endFill();
+}
+
+void drawHairCurls(Pen& pen, const Look& look) {
+    const int n = 7;
+    for (int i = 0; i < n; ++i) {
+        const double a = motion::PI * (1.0 + 1.05 * i / (n - 1)) - 0.15;
+        const double x = HEAD_X - 1 + 13.5 * std::cos(a), y = HEAD_Y + 13.5 * std::sin(a);
+        paint::outline(pen, 0.8);
+        paint::shadedFill(pen, look.hair, x - 5.2, y - 5.2, 10.4, 10.4);
+        pen.drawCircle(x, y, 5.2);
+        pen.endFill();
+    }
+    paint::outline(pen, 0.8);
+    paint::shadedFill(pen, look.hair, HEAD_X - 18, HEAD_Y - 20, 34, 24);
+    pen.drawCircle(HEAD_X - 12, HEAD_Y - 3, 4.6);
+    pen.endFill();
+}
+
+void drawGlasses(Pen& pen, const Look& look, const BodyPose& p) {
+    const double ey = HEAD_Y - 2 - p.brows * 0.3;
+    switch (look.glasses) {
+    case Glasses::None:
+        break;
+    case Glasses::Round:
+        pen.lineStyle(1.4, palette::OUTLINE);
+        pen.beginFill(palette::HIGHLIGHT, 0.18);
+        pen.drawCircle(HEAD_X + 5, ey, 4.6);
+        pen.drawCircle(HEAD_X + 13, ey - 0.5, 4.2);
+        pen.endFill();
+        pen.moveTo(HEAD_X + 9.6, ey - 0.6);
+        pen.lineTo(HEAD_X + 8.8, ey - 0.6);
+        pen.moveTo(HEAD_X + 0.4, ey - 0.5);
+        pen.lineTo(HEAD_X - 9, ey + 0.5);
+        pen.lineStyle();
+        break;
+    case Glasses::CatEye:
+        pen.lineStyle(1.5, palette::BUTTON_RED);
+        pen.beginFill(palette::HIGHLIGHT, 0.18);
+        for (int i = 0; i < 2; ++i) {
+            const double cx = HEAD_X + 5 + i * 8, cy = ey - 0.3 * i;
+            pen.moveTo(cx - 4.5, cy - 1.5);
+            pen.curveTo(cx - 4, cy + 4.5, cx + 1, cy + 3.5);
+            pen.curveTo(cx + 4.5, cy + 2, cx + 4, cy - 2.5);
+            pen.lineTo(cx + 5, cy - 4.5);
+            pen.curveTo(cx, cy - 3.5, cx - 4.5, cy - 1.5);
+        }
+        pen.endFill();
+        pen.moveTo(HEAD_X + 0.5, ey - 1.5);
+        pen.lineTo(HEAD_X - 9, ey);
+        pen.lineStyle();
+        break;
+    case Glasses::Goggles: {
+        // Pushed up on the forehead: a strap round the head and two lenses.
+        const double gy = HEAD_Y - 10.5;
+        pen.lineStyle(3.2, palette::OUTLINE);
+        pen.moveTo(HEAD_X - 13, gy + 3);
+        pen.curveTo(HEAD_X - 4, gy - 2.5, HEAD_X + 4, gy - 1.5);
+        pen.lineStyle(1.6, palette::RUBBER);
+        pen.moveTo(HEAD_X - 13, gy + 3);
+        pen.curveTo(HEAD_X - 4, gy - 2.5, HEAD_X + 4, gy - 1.5);
+        for (int i = 0; i < 2; ++i) {
+            const double cx = HEAD_X + 5 + i * 7, cy = gy - 0.5 + i * 0.8;
+            pen.lineStyle(1.6, palette::OUTLINE);
+            paint::shadedFill(pen, palette::LIQUID, cx - 3.5, cy - 3.5, 7, 7);
+            pen.drawCircle(cx, cy, 3.4);
+            pen.endFill();
+            pen.lineStyle(1, palette::UI_ACCENT);
+            pen.drawCircle(cx, cy, 2.6);
+            paint::gloss(pen, cx - 1, cy - 1.2, 1, 0.8, 0.8);
+        }
+        pen.lineStyle();
+        break;
+    }
+    }
+}
+
+} // namespace
+
+void placeBody(Pen& pen, const BodyPose& p) {
+    pen.translate(p.bobX, p.bobY);
+    pen.rotateAbout(HIP_X, HIP_Y, p.lean * DEG);
+}
+
+void drawJets(Pen& pen, const BodyPose& p) {
+    if (!p.flying) return;
+    for (int i = 0; i < 2; ++i) {
+        pen.save();
+        legPlacement(pen, p, i);
+        const double x = LEG_X[i] - 0.5, len = 1 + 0.25 * p.flicker * (i == 0 ? 1 : 0.8);
+        pen.lineStyle(1.2, palette::OUTLINE, 0.8);
+        pen.beginFill(palette::FIRE_ORANGE, 0.95);
+        paint::dropShape(pen, x, 44 + 2 * len, 3.6 * len, motion::PI);
+        pen.endFill();
+        pen.lineStyle();
+        pen.beginFill(palette::FIRE_YELLOW);
+        paint::dropShape(pen, x, 43.5 + 1.5 * len, 2 * len, motion::PI);
+        pen.endFill();
+        pen.restore();
+    }
+}
+
+void drawLegs(Pen& pen, const BodyPose& p) {
+    for (int i = 0; i < 2; ++i) {
+        pen.save();
+        legPlacement(pen, p, i);
+        const double x = LEG_X[i];
+        paint::outline(pen, 0.8);
+        pen.beginFill(palette::METAL_DARK);
+        pen.drawRoundRect(x - 3.5, 27, 7, 11, 2.5);
+        pen.endFill();
+        if (p.flying) {
+            // Rocket boots.
+            paint::outline(pen, 0.8);
+            paint::shadedFill(pen, palette::METAL_LIGHT, x - 6, 34, 13, 8);
+            pen.drawRoundRect(x - 5, 35, 11, 7, 3);
+            pen.endFill();
+            paint::outline(pen, 0.6);
+            pen.beginFill(palette::BUTTON_RED);
+            pen.moveTo(x - 5, 37);
+            pen.lineTo(x - 8, 41.5);
+            pen.lineTo(x - 4.5, 41);
+            pen.endFill();
+            pen.lineStyle();
+            pen.beginFill(palette::METAL_DARK);
+            pen.drawRect(x - 3, 41.5, 6, 1.8);
+            pen.endFill();
+        } else {
+            paint::outline(pen, 0.8);
+            paint::shadedFill(pen, paint::lighter(palette::CHAR_BLACK, 0.25), x - 5, 35, 13, 6);
+            pen.moveTo(x - 4.5, 40);
+            pen.cubicCurveTo(x - 5, 35.5, x + 1, 34.5, x + 4, 36);
+            pen.cubicCurveTo(x + 7.5, 37, x + 8, 40, x + 7, 40);
+            pen.lineTo(x - 4.5, 40);
+            pen.endFill();
+        }
+        pen.restore();
+    }
+}
+
+void drawCoat(Pen& pen, const Look& look, const BodyPose& p) {
+    const double flap = p.flap * 1.8;
+    paint::outline(pen);
+    paint::shadedFill(pen, palette::HIGHLIGHT, palette::LAB_COAT, paint::darker(palette::LAB_COAT, 0.22), -31,
+                      -3, 45, 37);
+    pen.moveTo(-21, -1.5);
+    pen.cubicCurveTo(-28, 0, -31.5, 8, -30.5, 17);
+    pen.cubicCurveTo(-30, 24, -30, 28, -29.5, 32 + flap);
+    pen.cubicCurveTo(-18, 33.5 - flap, -2, 33 + flap, 13, 31.5 - flap);
+    pen.cubicCurveTo(11.5, 22, 10, 10, 8.5, 2.5);
+    pen.cubicCurveTo(7, -0.5, 4, -1.5, 1.5, -1.5);
+    pen.lineTo(-21, -1.5);
+    pen.endFill();
+
+    // Shirt and tie in the opening.
+    pen.lineStyle(1, palette::OUTLINE);
+    pen.beginFill(shirt());
+    pen.moveTo(-7.5, -1.5);
+    pen.lineTo(3, -1.5);
+    pen.lineTo(-1.5, 13);
+    pen.lineTo(-7.5, -1.5);
+    pen.endFill();
+    pen.beginFill(look.tie);
+    pen.moveTo(-3.8, -1.2);
+    pen.lineTo(0, -1.2);
+    pen.lineTo(-0.8, 1.6);
+    pen.lineTo(0.4, 9);
+    pen.lineTo(-1.7, 11.5);
+    pen.lineTo(-3.6, 9);
+    pen.lineTo(-2.8, 1.6);
+    pen.lineTo(-3.8, -1.2);
+    pen.endFill();
+
+    // Lapels, the front edge, buttons and a pocket with pens.
+    const Colour seam = paint::darker(palette::LAB_COAT, 0.35);
+    pen.lineStyle(1.2, seam);
+    pen.moveTo(-10, -1);
+    pen.lineTo(-2, 14);
+    pen.moveTo(5.5, -1);
+    pen.lineTo(-1, 14);
+    pen.moveTo(-1.5, 14);
+    pen.curveTo(0.5, 24, 2, 32);
+    pen.lineStyle();
+    for (int i = 0; i < 2; ++i) {
+        pen.beginFill(seam);
+        pen.drawCircle(1.8 + i * 0.4, 18 + i * 6.5, 1.1);
+        pen.endFill();
+    }
+    pen.lineStyle(1.2, palette::OUTLINE);
+    pen.beginFill(palette::PLASTIC_BLUE);
+    pen.drawRect(-22, 10.5, 1.6, 5);
+    pen.endFill();
+    pen.beginFill(palette::BUTTON_RED);
+    pen.drawRect(-19.6, 11.5, 1.6, 4);
+    pen.endFill();
+    pen.lineStyle(1.2, seam);
+    pen.beginFill(palette::LAB_COAT);
+    pen.drawRoundRect(-24, 14, 9, 6, 1.5);
+    pen.endFill();
+    pen.lineStyle();
+}
+
+void drawHead(Pen& pen, const Look& look) {
+    const Colour shade = paint::darker(look.skin, 0.22);
+    paint::outline(pen, 0.8);
+    pen.beginFill(shade);
+    pen.drawRect(-11, -6, 8, 6);
+    pen.endFill();
+    paint::outline(pen);
+    paint::shadedFill(pen, paint::lighter(look.skin, 0.35), look.skin, shade, HEAD_X - HEAD_R,
+                      HEAD_Y - HEAD_R, 2 * HEAD_R, 2 * HEAD_R);
+    pen.drawCircle(HEAD_X, HEAD_Y, HEAD_R);
+    pen.endFill();
+    // The ear, on the back of the head.
+    paint::outline(pen, 0.8);
+    pen.beginFill(look.skin);
+    paint::ellipse(pen, HEAD_X - 10, HEAD_Y + 1, 3.6, 4.6);
+    pen.endFill();
+    pen.lineStyle(1, shade);
+    pen.moveTo(HEAD_X - 10.5, HEAD_Y - 1.5);
+    pen.curveTo(HEAD_X - 8.5, HEAD_Y + 1, HEAD_X - 10.5, HEAD_Y + 3.5);
+    pen.lineStyle();
+}
+
+void drawFace(Pen& pen, const Look& look, const BodyPose& p) {
+    switch (look.hairStyle) {
+    case Hair::BaldTufts:
+        drawHairTufts(pen, look);
+        break;
+    case Hair::WildWhite:
+        drawHairCloud(pen, look);
+        break;
+    case Hair::Bun:
+        drawHairBun(pen, look);
+        break;
+    case Hair::GingerCurls:
+        drawHairCurls(pen, look);
+        break;
+    }
+
+    if (look.beard) {
+        paint::outline(pen, 0.8);
+        paint::shadedFill(pen, look.hair, HEAD_X - 12, HEAD_Y - 2, 28, 18);
+        pen.moveTo(HEAD_X - 9, HEAD_Y + 3);
+        pen.cubicCurveTo(HEAD_X - 8, HEAD_Y + 14, HEAD_X + 6, HEAD_Y + 17, HEAD_X + 13.5, HEAD_Y + 6);
+        pen.cubicCurveTo(HEAD_X + 11, HEAD_Y + 8, HEAD_X + 8, HEAD_Y + 9.5, HEAD_X + 4, HEAD_Y + 9);
+        pen.cubicCurveTo(HEAD_X, HEAD_Y + 9, HEAD_X - 4, HEAD_Y + 6, HEAD_X - 9, HEAD_Y + 3);
+        pen.endFill();
+    }
+
+    for (int i = 0; i < 2; ++i) {
+        face::Eye e;
+        e.cx = HEAD_X + 5 + i * 8;
+        e.cy = HEAD_Y - 2 - i * 0.5;
+        e.rx = 2.9 * p.eyeWide;
+        e.ry = 3.6 * p.eyeWide;
+        e.open = p.eyeOpen;
+        e.lookX = p.lookX;
+        e.lookY = p.lookY;
+        e.pupil = 0.62;
+        e.lid = look.skin;
+        face::drawEye(pen, e, 0.55);
+        face::drawBrow(pen, e.cx, e.cy - 5.5 - p.brows * 1.6, 2.8, -p.brows * 0.5, i == 0 ? 1 : -1, 1.8);
+    }
+
+    // Nose, mouth, moustache.
+    paint::outline(pen, 0.8);
+    paint::shadedFill(pen, paint::darker(look.skin, 0.08), HEAD_X + 12, HEAD_Y - 1, 7, 7);
+    pen.drawCircle(HEAD_X + 14.5, HEAD_Y + 2.5, 3.3);
+    pen.endFill();
+    face::Mouth m;
+    m.cx = HEAD_X + 9;
+    m.cy = HEAD_Y + 8.5;
+    m.halfWidth = 3.8 + p.mouthOpen * 0.2;
+    m.open = p.mouthOpen;
+    m.smile = p.smile;
+    m.teeth = 0;
+    m.tongue = 0.6;
+    face::drawMouth(pen, m, 0.6);
+    if (look.moustache) {
+        paint::outline(pen, 0.7);
+        paint::shadedFill(pen, palette::HIGHLIGHT, look.hair, look.hair, HEAD_X + 5, HEAD_Y + 3, 14, 6);
+        pen.moveTo(HEAD_X + 12, HEAD_Y + 4.5);
+        pen.cubicCurveTo(HEAD_X + 8, HEAD_Y + 3.5, HEAD_X + 4.5, HEAD_Y + 6, HEAD_X + 5, HEAD_Y + 8.5);
+        pen.cubicCurveTo(HEAD_X + 8, HEAD_Y + 7, HEAD_X + 10, HEAD_Y + 8, HEAD_X + 12.5, HEAD_Y + 7);
+        pen.cubicCurveTo(HEAD_X + 15, HEAD_Y + 8, HEAD_X + 17, HEAD_Y + 7.5, HEAD_X + 18.5, HEAD_Y + 8.5);
+        pen.cubicCurveTo(HEAD_X + 18.5, HEAD_Y + 5.5, HEAD_X + 15.5, HEAD_Y + 4, HEAD_X + 12, HEAD_Y + 4.5);
+        pen.endFill();
+    }
+    drawGlasses(pen, look, p);
+}
+
+void drawHelmet(Pen& pen) {
+    // A hard hat sitting on the crown: the dome above the brows, the brim longer at the front.
+    const double cx = HEAD_X, brim = HEAD_Y - 7, top = HEAD_Y - HELMET_R, rx = HELMET_R - 2;
+    const Colour yellow = palette::PLASTIC_YELLOW;
+    paint::outline(pen);
+    paint::shadedFill(pen, paint::lighter(yellow, 0.5), yellow, paint::darker(yellow, 0.3), cx - rx, top,
+                      2 * rx, 2 * (brim - top));
+    pen.moveTo(cx - rx, brim);
+    pen.cubicCurveTo(cx - rx, top - 2, cx + rx, top - 2, cx + rx, brim);
+    pen.lineTo(cx - rx, brim);
+    pen.endFill();
+    paint::outline(pen);
+    pen.beginFill(paint::darker(yellow, 0.12));
+    pen.moveTo(cx - rx - 1.5, brim - 1.5);
+    pen.lineTo(cx + rx + 3.5, brim - 1.5);
+    pen.cubicCurveTo(cx + rx + 6, brim - 1, cx + rx + 5.5, brim + 2.5, cx + rx + 2, brim + 2);
+    pen.lineTo(cx - rx - 1.5, brim + 1.5);
+    pen.lineTo(cx - rx - 1.5, brim - 1.5);
+    pen.endFill();
+    // The ridge over the top and a lamp at the front.
+    pen.lineStyle(2.2, paint::darker(yellow, 0.22), 1, display::CapsStyle::Round);
+    pen.moveTo(cx - 2, brim - 2);
+    pen.cubicCurveTo(cx - 3, brim - 6, cx - 2, top + 3, cx + 1, top + 0.5);
+    pen.lineStyle();
+    paint::outline(pen, 0.7);
+    paint::shadedFill(pen, palette::HIGHLIGHT, palette::FIRE_YELLOW, palette::UI_ACCENT, cx + 8, brim - 9, 7,
+                      7);
+    pen.drawCircle(cx + 11.5, brim - 5.5, 3);
+    pen.endFill();
+    paint::gloss(pen, cx - 8, top + 4.5, 4.5, 2.2, 0.55);
+}
+
+void drawSleeve(Pen& pen, double length) {
+    paint::outline(pen);
+    paint::shadedFill(pen, palette::HIGHLIGHT, palette::LAB_COAT, paint::darker(palette::LAB_COAT, 0.2), -4,
+                      -5, length + 6, 10);
+    pen.drawRoundRect(-4, -4.2, length + 5, 8.4, 8);
+    pen.endFill();
+    pen.lineStyle(1.2, paint::darker(palette::LAB_COAT, 0.35));
+    pen.moveTo(length - 2, -3.8);
+    pen.lineTo(length - 2, 3.8);
+    pen.lineStyle();
+}
+
+void drawFist(Pen& pen, const Look& look) {
+    paint::outline(pen, 0.9);
+    paint::shadedFill(pen, look.skin, -4.5, -4.5, 9, 9);
+    pen.drawCircle(0, 0, 4.3);
+    pen.endFill();
+    pen.lineStyle(1, paint::darker(look.skin, 0.3));
+    pen.moveTo(1, -2.5);
+    pen.curveTo(2.8, 0, 1, 2.5);
+    pen.lineStyle();
+}
+
+} // namespace art::professor
