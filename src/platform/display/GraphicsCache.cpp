@@ -41,7 +41,9 @@ bool GraphicsCache::fill(cairo_t* target, const Graphics& g, const cairo_matrix_
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    // Rasterised as the target would, so the picture matches drawing directly.
     cairo_set_antialias(cr, cairo_get_antialias(target));
+    cairo_set_tolerance(cr, cairo_get_tolerance(target));
     cairo_matrix_t m = device;
     m.x0 -= x;
     m.y0 -= y;
