@@ -66,7 +66,8 @@ audio::Song soundTrack2() {
     knock.envelope = {.attack = 0.001f, .decay = 0.07f, .sustain = 0.0f, .release = 0.02f};
     knock.gain = 0.09f;
     LineBuilder mallets;
-    mallets.rest(4).add(MELODY_A, 8).add(MELODY_B, 8).add(MELODY_A, 8);
+    mallets.add(chords(INTRO_CHORDS, "1:0.5@0.6 5 8 5 10 8 5 8", 55), 4);
+    mallets.add(MELODY_A, 8).add(MELODY_B, 8).add(MELODY_A, 8);
     mallets.add(chords(C_CHORDS, "1:0.5 5 8 5 10 8 5 8", 55), 8).add(MELODY_A, 8);
     song.tracks.push_back(instruments::line(mallet, mallets.notes()));
     audio::Track knocks = instruments::line(knock, mallets.notes());
@@ -88,7 +89,9 @@ audio::Song soundTrack2() {
     high.transpose = 12;
     high.instrument.gain = 0.2f;
     song.tracks.push_back(high);
-    song.tracks.push_back(instruments::line(flute, solo.notes(), 0.92f));
+    audio::Track soloTrack = instruments::line(flute, solo.notes(), 0.92f);
+    soloTrack.instrument.gain = 0.24f;
+    song.tracks.push_back(soloTrack);
 
     const Instrument pizz = {.wave = Waveform::TRIANGLE,
                              .envelope = {.attack = 0.003f, .decay = 0.4f, .sustain = 0.0f, .release = 0.05f},
