@@ -34,6 +34,7 @@ constexpr double PAD = 14;
 constexpr double LABEL = 16;
 constexpr double TITLE = 30;
 constexpr double MAX_SHEET_WIDTH = 1800;
+constexpr double MAX_SHEET_HEIGHT = 2400;
 
 // Every playing clip nested inside `o` (not `o` itself) moves one frame on.
 void stepNested(display::DisplayObject& o) {
@@ -103,6 +104,22 @@ std::string fileNameFor(const std::string& symbol) {
     return out.empty() ? "_" : out;
 }
 
+// Writes an ARGB32 surface as an opaque PNG and names the file on standard output.
+void writePng(cairo_surface_t* surface, const std::filesystem::path& path) {
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface),
+              height = cairo_image_surface_get_height(surface);
+    raster::Bitmap out(width, height, false, 0xFFFFFFFF);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y)
+        raster::unpremultiplyRow(reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride),
+                                 out.row(y), width);
+    out.keepOpaque(out.rect());
+    raster::png::write(out, path.string());
+    std::printf("%s\n", path.string().c_str());
+}
+
 // Draws the sheet of one symbol and writes it; throws on failure.
 void makeSheet(const art::Library& library, const std::string& name, const std::filesystem::path& folder) {
     const art::SymbolDefinition& d = library.get(name);
@@ -154,13 +171,12 @@ void makeSheet(const art::Library& library, const std::string& name, const std::
     const double cellH = std::ceil(box.height * scale) + 2 * PAD + LABEL;
     const int cols = std::clamp(static_cast<int>(MAX_SHEET_WIDTH / cellW), 1, std::max(1, count));
     const int rows = (count + cols - 1) / cols;
+    // Long animations go on several pages: Name.png, Name-2.png...
+    const int rowsPerPage = std::clamp(static_cast<int>((MAX_SHEET_HEIGHT - TITLE) / cellH), 1, rows);
+    const int perPage = rowsPerPage * cols;
+    const int pages = (count + perPage - 1) / perPage;
     const int width = static_cast<int>(std::max(cols * cellW, 320.0));
-    const int height = static_cast<int>(TITLE + rows * cellH);
 
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 0.97, 0.96, 0.93);
-    cairo_paint(cr);
     std::string title = name + "   (" + kindName(d.kind) + ", " + std::to_string(count) +
                         (d.kind == art::SymbolKind::Button ? " looks"
                          : count == 1                      ? " frame"
@@ -170,11 +186,38 @@ void makeSheet(const art::Library& library, const std::string& name, const std::
         std::snprintf(buf, sizeof buf, ", drawn at %.0f%%", scale * 100);
         title += buf;
     }
-    title += ")";
-    text(cr, 8, 20, title, 14, true);
 
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+    int page = 0;
+    auto finishPage = [&] {
+        if (!cr) return;
+        cairo_destroy(cr);
+        cr = nullptr;
+        std::string file = fileNameFor(name);
+        if (page > 1) file += '-' + std::to_string(page);
+        writePng(surface, folder / (file + ".png"));
+        cairo_surface_destroy(surface);
+        surface = nullptr;
+    };
     visit([&](int i, display::DisplayObject& o) {
-        const double cx = (i % cols) * cellW, cy = TITLE + (i / cols) * cellH;
+        if (i % perPage == 0) {
+            finishPage();
+            ++page;
+            const int pageRows = std::min(rowsPerPage, (count - i + cols - 1) / cols);
+            surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width,
+                                                 static_cast<int>(TITLE + pageRows * cellH));
+            cr = cairo_create(surface);
+            cairo_set_source_rgb(cr, 0.97, 0.96, 0.93);
+            cairo_paint(cr);
+            text(cr, 8, 20,
+                 title +
+                     (pages > 1 ? ", page " + std::to_string(page) + " of " + std::to_string(pages) : "") +
+                     ")",
+                 14, true);
+        }
+        const int at = i % perPage;
+        const double cx = (at % cols) * cellW, cy = TITLE + (at / cols) * cellH;
         checker(cr, cx + 4, cy + 2, cellW - 8, cellH - LABEL - 4);
         const double ox = std::round(cx + PAD - box.x * scale), oy = std::round(cy + PAD - box.y * scale);
         cairo_save(cr);
@@ -189,20 +232,7 @@ void makeSheet(const art::Library& library, const std::string& name, const std::
         cross(cr, ox, oy);
         text(cr, cx + 8, cy + cellH - 5, labels[i], 10, false, 0.35);
     });
-
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    raster::Bitmap out(width, height, false, 0xFFFFFFFF);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y)
-        raster::unpremultiplyRow(reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride),
-                                 out.row(y), width);
-    out.keepOpaque(out.rect());
-    cairo_surface_destroy(surface);
-    const auto path = folder / (fileNameFor(name) + ".png");
-    raster::png::write(out, path.string());
-    std::printf("%s\n", path.string().c_str());
+    finishPage();
 }
 
 } // namespace

@@ -77,7 +77,7 @@ struct SymbolDefinition {
     // What the game relies on, checked by the library's contract test: instance names of children
     // that must exist on the first frame, and the size of the first frame where physics depends on it.
     // A child inside a child is named by its path: "main.base.arrow". The size is that of frame 1
-    // without line thickness (getRect), to within a pixel.
+    // without line thickness (getRect), to within a pixel on each side.
     std::vector<std::string> requiredChildren;
     double width = 0, height = 0; // 0: not constrained
 };

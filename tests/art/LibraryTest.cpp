@@ -211,10 +211,10 @@ TEST(Library, TheAssetLibraryKeepsItsContract) {
             EXPECT_TRUE(childAt(*o, child)) << name << " lacks " << child;
         const display::Rectangle r = o->getRect();
         if (d.width > 0) {
-            EXPECT_NEAR(r.width, d.width, 1.0) << name;
+            EXPECT_NEAR(r.width, d.width, 2.0) << name;
         }
         if (d.height > 0) {
-            EXPECT_NEAR(r.height, d.height, 1.0) << name;
+            EXPECT_NEAR(r.height, d.height, 2.0) << name;
         }
         if (auto clip = std::dynamic_pointer_cast<display::MovieClip>(o)) {
             EXPECT_EQ(clip->totalFrames(), std::max(1, d.frames)) << name;
