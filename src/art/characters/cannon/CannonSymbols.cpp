@@ -190,7 +190,7 @@ SymbolDefinition sprite() {
                          Pen pen(g);
                          drawHub(pen);
                      })});
-    d.requiredChildren = {"main"};
+    d.requiredChildren = {"main.pose.barrel.indicator"};
     return d;
 }
 

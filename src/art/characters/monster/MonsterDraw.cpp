@@ -338,6 +338,7 @@ void drawExtras(Pen& pen, const Look& look, const Pose& p) {
             double q = p.hearts + i * 0.5;
             q -= std::floor(q);
             const double alpha = p.heartsAlpha * std::min(1.0, q / 0.2) * std::min(1.0, (1 - q) / 0.3);
+            if (alpha < 0.01) continue;
             const int side = i == 0 ? -1 : 1;
             const double x = side * (look.halfWidth * 0.7 + 6 * q), y = look.top + 10 - 26 * q;
             paint::outline(pen, 0.7);

@@ -202,6 +202,8 @@ Pose landHungry(int f) {
     return land(f, open(1));
 }
 
+Pose sleep(int f);
+
 // Falling asleep: a big yawn and stretch, the eyes droop, then the Zs come.
 Pose fallAsleep(int f) {
     Pose p = stay(1);
@@ -218,7 +220,7 @@ Pose fallAsleep(int f) {
     p.brows = 0.4 * yawn;
     p.eyeOpen = lerp(0.7, 0, ease(f, 4, 24)) * (1 - 0.6 * yawn);
     if (f >= 24) {
-        const Pose asleep = sleepingPose();
+        const Pose asleep = sleep(1);
         p = blend(p, asleep, ease(f, 24, FALL_ASLEEP_FRAMES));
         p.eyes = face::EyeStyle::Asleep;
         p.sleepZ = std::fmod(1 + (f - FALL_ASLEEP_FRAMES) / double(SLEEP_FRAMES), 1.0);

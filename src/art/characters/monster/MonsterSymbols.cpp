@@ -18,6 +18,8 @@ std::string stateClipName(int look, int frame) {
 
 namespace {
 
+constexpr const char* DROP_NAMES[DROP_COUNT] = {"w1", "w2", "w3", "w4", "w5", "w6"};
+
 SymbolDefinition stateClip(int lookIndex, int frame) {
     const StateAnimation& state = states()[std::size_t(frame - 1)];
     const Look& l = look(lookIndex);
@@ -29,7 +31,7 @@ SymbolDefinition stateClip(int lookIndex, int frame) {
     SymbolDefinition d = build::clip(stateClipName(lookIndex, frame), state.frames, {});
     if (frame == GULP_STATE) {
         for (int n = 1; n <= DROP_COUNT; ++n) {
-            const std::string name = "w" + std::to_string(n);
+            const std::string name = DROP_NAMES[n - 1];
             layers.push_back(
                 build::instance(effects::MONSTER_DROP, name, 1, 0, [n](int f) { return gulpDrop(n, f); }));
             d.requiredChildren.push_back(name);

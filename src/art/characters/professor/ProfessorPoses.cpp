@@ -27,7 +27,7 @@ BodyPose standing() {
 // Pouring: leaning into it, eyes narrowed, a grin of effort.
 BodyPose pouring() {
     BodyPose p;
-    p.lean = 3;
+    p.lean = 2;
     p.eyeOpen = 0.75;
     p.brows = -0.8;
     p.mouthOpen = 3.5;
@@ -116,12 +116,12 @@ BodyPose flyShoot(int f) {
 
 const std::array<PoseAnimation, POSE_COUNT>& poses() {
     static const std::array<PoseAnimation, POSE_COUNT> table = {{
-        {"stay", STAY_FRAMES, false, stay},
-        {"prepare", PREPARE_FRAMES, false, prepare},
-        {"shoot", SHOOT_FRAMES, false, shoot},
-        {"back", BACK_FRAMES, false, back},
-        {"fly", FLY_FRAMES, true, flyStay},
-        {"flyShoot", FLY_SHOOT_FRAMES, true, flyShoot},
+        {"stay", STAY_FRAMES, false, true, stay},
+        {"prepare", PREPARE_FRAMES, false, false, prepare},
+        {"shoot", SHOOT_FRAMES, false, true, shoot},
+        {"back", BACK_FRAMES, false, false, back},
+        {"fly", FLY_FRAMES, true, true, flyStay},
+        {"flyShoot", FLY_SHOOT_FRAMES, true, true, flyShoot},
     }};
     return table;
 }

@@ -12,6 +12,7 @@ struct PoseAnimation {
     const char* part;
     int frames;
     bool flying;
+    bool loops;
     BodyPose (*pose)(int frame);
 };
 

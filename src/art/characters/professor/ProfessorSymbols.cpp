@@ -69,7 +69,11 @@ SymbolDefinition body(int lookIndex, int pose) {
     layers.push_back(lookLayer(drawFace));
     layers.push_back(
         build::instance(HELMET, "helmet", 1, 0, [fn = anim.pose](int f) { return helmetPose(fn(f)); }));
-    return build::clip(bodyClip(lookIndex, pose), anim.frames, std::move(layers));
+    SymbolDefinition d = build::clip(bodyClip(lookIndex, pose), anim.frames, std::move(layers));
+    // The game moves on from these two once the body shows its last frame; holding it there keeps
+    // the figure from snapping back to the first frame in between.
+    if (!anim.loops) d.stopFrames = {anim.frames};
+    return d;
 }
 
 SymbolDefinition hand(int lookIndex) {
@@ -123,7 +127,9 @@ SymbolDefinition sprite(int lookIndex) {
     std::vector<Layer> layers;
     for (int pose = 1; pose <= POSE_COUNT; ++pose)
         layers.push_back(build::instance(poseClip(lookIndex, pose), "pose", pose, pose));
-    return build::clip(spriteName(lookIndex), POSE_COUNT, std::move(layers), true);
+    SymbolDefinition d = build::clip(spriteName(lookIndex), POSE_COUNT, std::move(layers), true);
+    d.requiredChildren = {"pose.body.helmet", "pose.rhand.hand.nozzle.gauge", "pose.lhand"};
+    return d;
 }
 
 // The standing figure the level editor shows: the first look's standing pose, every part held
@@ -150,7 +156,7 @@ SymbolDefinition staySprite() {
                                           },
                                           build::holdFrame(1))},
                                      true);
-    d.requiredChildren = {"body", "rhand", "lhand"};
+    d.requiredChildren = {"body", "rhand.hand.nozzle", "lhand"};
     return d;
 }
 
