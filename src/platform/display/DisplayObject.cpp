@@ -105,6 +105,11 @@ void DisplayObject::removeFromParent() {
 
 EventDispatcher* DisplayObject::bubbleParent() const { return parent_; }
 
+void DisplayObject::setStageTree(Stage* stage) {
+    if (stage_ && stage_ != stage && stage_ != this) stage_->objectLeft(*this);
+    stage_ = stage;
+}
+
 Point DisplayObject::localToGlobal(const Point& p) const { return concatenatedMatrix().transformPoint(p); }
 
 Point DisplayObject::globalToLocal(const Point& p) const {

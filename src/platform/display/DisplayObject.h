@@ -142,8 +142,9 @@ class DisplayObject : public EventDispatcher {
     virtual void textTyped(const std::string& /*utf8*/) {}
     virtual void focusChanged(bool /*focused*/) {}
 
-    // Sets the stage of this object (and, in containers, of the whole subtree).
-    virtual void setStageTree(Stage* stage) { stage_ = stage; }
+    // Sets the stage of this object (and, in containers, of the whole subtree). An object leaving
+    // a stage gives up the keyboard focus there.
+    virtual void setStageTree(Stage* stage);
 
     EventDispatcher* bubbleParent() const override;
     // The placement in the parent, kept up to date from the properties.

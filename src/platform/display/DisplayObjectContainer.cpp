@@ -33,11 +33,14 @@ void dispatchStageEvent(const std::shared_ptr<DisplayObject>& subtree, const cha
 
 } // namespace
 
-DisplayObjectContainer::~DisplayObjectContainer() {
+DisplayObjectContainer::~DisplayObjectContainer() { releaseChildren(); }
+
+void DisplayObjectContainer::releaseChildren() {
     for (auto& c : children_) {
         c->parent_ = nullptr;
         c->setStageTree(nullptr);
     }
+    children_.clear();
 }
 
 void DisplayObjectContainer::checkAddable(const std::shared_ptr<DisplayObject>& child) const {

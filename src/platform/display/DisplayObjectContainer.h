@@ -57,6 +57,8 @@ class DisplayObjectContainer : public DisplayObject {
     void draw(RenderContext& rc, const Matrix& world, double alpha) override;
     void collectBounds(const Matrix& toTarget, bool withStrokes, BoundsBuilder& out) const override;
     void setStageTree(Stage* stage) override;
+    // Leaves every child without parent and stage, and drops them (no events).
+    void releaseChildren();
 
   private:
     void checkAddable(const std::shared_ptr<DisplayObject>& child) const;

@@ -27,7 +27,14 @@ Stage::Stage(int width, int height)
     DisplayObjectContainer::setStageTree(this);
 }
 
-Stage::~Stage() = default;
+// The tree goes first, while the stage can still hear objects leaving it.
+Stage::~Stage() { releaseChildren(); }
+
+void Stage::objectLeft(DisplayObject& object) {
+    if (focus_.lock().get() != &object) return;
+    focus_.reset();
+    object.focusChanged(false);
+}
 
 template <class T> std::shared_ptr<T> Stage::alive(const std::weak_ptr<T>& w, const Stage* stage) {
     std::shared_ptr<T> p = w.lock();

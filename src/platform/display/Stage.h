@@ -82,6 +82,8 @@ class Stage : public DisplayObjectContainer {
     // Used by Sprite::startDrag and stopDrag.
     void beginDrag(Sprite& sprite, bool lockCenter, std::optional<Rectangle> bounds);
     void endDrag(const Sprite* sprite);
+    // Told by each object leaving this stage.
+    void objectLeft(DisplayObject& object);
 
   private:
     template <class T> static std::shared_ptr<T> alive(const std::weak_ptr<T>& w, const Stage* stage);

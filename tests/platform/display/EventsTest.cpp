@@ -96,7 +96,10 @@ TEST(Events, KeysGoToTheFocusAndBubbleToTheStage) {
     stage.setFocus(field);
     panel->removeFromParent();
     EXPECT_EQ(stage.focus(), nullptr);
-    EXPECT_FALSE(stage.wantsTextInput());
+    EXPECT_FALSE(field->hasFocus());
+    stage.addChild(panel); // back on the stage, without the focus
+    EXPECT_EQ(stage.focus(), nullptr);
+    EXPECT_FALSE(field->hasFocus());
     stage.setFocus(std::make_shared<Sprite>()); // not on this stage: refused
     EXPECT_EQ(stage.focus(), nullptr);
 }
