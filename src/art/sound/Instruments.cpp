@@ -9,7 +9,7 @@ using audio::Waveform;
 Instrument kick() {
     // A sine dropping two octaves in 60 ms: the thump of a kick drum.
     return {.wave = Waveform::SINE,
-            .envelope = {.attack = 0.001f, .decay = 0.28f, .sustain = 0.0f, .release = 0.02f},
+            .envelope = {.attack = 0.001f, .decay = 0.24f, .sustain = 0.0f, .release = 0.02f},
             .gain = 0.9f,
             .sweep = -24,
             .sweepTime = 0.06f};

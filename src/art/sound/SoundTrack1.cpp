@@ -103,12 +103,13 @@ audio::Song soundTrack1() {
     song.tracks.push_back(instruments::line(
         pluck, accompaniment("1:0.5 3 5 8 5 3 5 3", "1:0.5 5 8 10 12 10 8 5", "1:0.5 r 5 r 8 r 5 r", 55)));
 
-    // A soft pad that swells on every half bar.
+    // A soft pad that swells on every half bar: the third and fifth (seventh) of each chord, over the
+    // root in the bass.
     const Instrument pad = {.wave = Waveform::SAW,
                             .envelope = {.attack = 0.15f, .decay = 0.4f, .sustain = 0.6f, .release = 0.3f},
                             .filter = {.kind = Filter::Kind::LOW_PASS, .cutoff = 1100},
                             .gain = 0.07f};
-    song.tracks.push_back(instruments::line(pad, accompaniment("1+3+5:2", "1+3+5:2", "1+3+5+7:2", 52), 0.9f));
+    song.tracks.push_back(instruments::line(pad, accompaniment("3+5:2", "3+5:2", "3+5+7:2", 52), 0.9f));
 
     const Instrument bass = {.wave = Waveform::SAW,
                              .envelope = {.attack = 0.005f, .decay = 0.2f, .sustain = 0.5f, .release = 0.06f},

@@ -59,7 +59,7 @@ audio::Song soundTrack2() {
     // gives the wooden knock of a marimba.
     const Instrument mallet = {
         .wave = Waveform::SINE,
-        .envelope = {.attack = 0.002f, .decay = 0.55f, .sustain = 0.0f, .release = 0.05f},
+        .envelope = {.attack = 0.002f, .decay = 0.45f, .sustain = 0.0f, .release = 0.05f},
         .gain = 0.42f,
         .pan = 0.15f};
     Instrument knock = mallet;
