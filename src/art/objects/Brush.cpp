@@ -12,7 +12,8 @@ namespace {
 
 std::vector<double> evenRatios(std::size_t n) {
     std::vector<double> r(n);
-    for (std::size_t i = 0; i < n; ++i) r[i] = n == 1 ? 0 : 255.0 * double(i) / double(n - 1);
+    for (std::size_t i = 0; i < n; ++i)
+        r[i] = n == 1 ? 0 : 255.0 * double(i) / double(n - 1);
     return r;
 }
 
@@ -32,22 +33,30 @@ std::uint32_t mix(std::uint32_t a, std::uint32_t b, double t) {
     return channel(16) | channel(8) | channel(0);
 }
 
-void outline(Graphics& g, double alpha, double thickness) { g.lineStyle(thickness, palette::OUTLINE, alpha); }
+void outline(Graphics& g, double alpha, double thickness) {
+    g.lineStyle(thickness, palette::OUTLINE, alpha);
+}
 
-void line(Graphics& g, double thickness, std::uint32_t color, double alpha) { g.lineStyle(thickness, color, alpha); }
+void line(Graphics& g, double thickness, std::uint32_t color, double alpha) {
+    g.lineStyle(thickness, color, alpha);
+}
 
-void noLine(Graphics& g) { g.lineStyle(); }
+void noLine(Graphics& g) {
+    g.lineStyle();
+}
 
 void fillLinear(Graphics& g, double x, double y, double w, double h, double angle,
-                const std::vector<std::uint32_t>& colors, std::vector<double> alphas, std::vector<double> ratios) {
+                const std::vector<std::uint32_t>& colors, std::vector<double> alphas,
+                std::vector<double> ratios) {
     completeStops(colors.size(), alphas, ratios);
     display::Matrix m;
     m.createGradientBox(w, h, angle, x, y);
     g.beginGradientFill(display::GradientType::Linear, colors, alphas, ratios, m);
 }
 
-void fillVertical(Graphics& g, double x, double y, double w, double h, const std::vector<std::uint32_t>& colors,
-                  std::vector<double> alphas, std::vector<double> ratios) {
+void fillVertical(Graphics& g, double x, double y, double w, double h,
+                  const std::vector<std::uint32_t>& colors, std::vector<double> alphas,
+                  std::vector<double> ratios) {
     fillLinear(g, x, y, w, h, PI / 2, colors, std::move(alphas), std::move(ratios));
 }
 
@@ -56,8 +65,9 @@ void fillRadial(Graphics& g, double cx, double cy, double r, const std::vector<s
     fillRadialBox(g, cx - r, cy - r, 2 * r, 2 * r, colors, std::move(alphas), std::move(ratios), focal);
 }
 
-void fillRadialBox(Graphics& g, double x, double y, double w, double h, const std::vector<std::uint32_t>& colors,
-                   std::vector<double> alphas, std::vector<double> ratios, double focal) {
+void fillRadialBox(Graphics& g, double x, double y, double w, double h,
+                   const std::vector<std::uint32_t>& colors, std::vector<double> alphas,
+                   std::vector<double> ratios, double focal) {
     completeStops(colors.size(), alphas, ratios);
     display::Matrix m;
     m.createGradientBox(w, h, 0, x, y);
@@ -67,7 +77,8 @@ void fillRadialBox(Graphics& g, double x, double y, double w, double h, const st
 void polygon(Graphics& g, const Poly& pts) {
     if (pts.empty()) return;
     g.moveTo(pts[0].x, pts[0].y);
-    for (std::size_t i = 1; i < pts.size(); ++i) g.lineTo(pts[i].x, pts[i].y);
+    for (std::size_t i = 1; i < pts.size(); ++i)
+        g.lineTo(pts[i].x, pts[i].y);
     g.lineTo(pts[0].x, pts[0].y);
 }
 
@@ -130,13 +141,17 @@ Poly clipBand(const Poly& shape, double y0, double y1) {
 }
 
 Poly box(double cx, double cy, double w, double h) {
-    return {{cx - w / 2, cy - h / 2}, {cx + w / 2, cy - h / 2}, {cx + w / 2, cy + h / 2}, {cx - w / 2, cy + h / 2}};
+    return {{cx - w / 2, cy - h / 2},
+            {cx + w / 2, cy - h / 2},
+            {cx + w / 2, cy + h / 2},
+            {cx - w / 2, cy + h / 2}};
 }
 
 void polyline(Graphics& g, const Poly& pts) {
     if (pts.empty()) return;
     g.moveTo(pts[0].x, pts[0].y);
-    for (std::size_t i = 1; i < pts.size(); ++i) g.lineTo(pts[i].x, pts[i].y);
+    for (std::size_t i = 1; i < pts.size(); ++i)
+        g.lineTo(pts[i].x, pts[i].y);
 }
 
 void roundedPolygon(Graphics& g, const Poly& pts, double radius) {
@@ -232,8 +247,8 @@ void edgeRing(Graphics& g, double x, double y, double w, double h, double radius
 
 void rivet(Graphics& g, double x, double y, double r) {
     outline(g, 0.9, 1.2);
-    fillRadial(g, x - r * 0.35, y - r * 0.35, r * 1.6, {palette::RIVET, palette::METAL, palette::METAL_DARK}, {},
-               {0, 150, 255});
+    fillRadial(g, x - r * 0.35, y - r * 0.35, r * 1.6, {palette::RIVET, palette::METAL, palette::METAL_DARK},
+               {}, {0, 150, 255});
     g.drawCircle(x, y, r);
     g.endFill();
     noLine(g);
@@ -266,7 +281,8 @@ void flame(Graphics& g, double x, double baseY, double width, double height, dou
         g.beginFill(color, a * alpha);
         g.moveTo(x - hw, baseY - hw * 0.6);
         g.cubicCurveTo(x - hw, baseY - h * 0.45, x + l * 0.4 - hw * 0.3, baseY - h * 0.7, x + l, baseY - h);
-        g.cubicCurveTo(x + l * 0.4 + hw * 0.3, baseY - h * 0.7, x + hw, baseY - h * 0.45, x + hw, baseY - hw * 0.6);
+        g.cubicCurveTo(x + l * 0.4 + hw * 0.3, baseY - h * 0.7, x + hw, baseY - h * 0.45, x + hw,
+                       baseY - hw * 0.6);
         g.cubicCurveTo(x + hw, baseY + hw * 0.35, x - hw, baseY + hw * 0.35, x - hw, baseY - hw * 0.6);
         g.endFill();
     };
@@ -277,7 +293,8 @@ void flame(Graphics& g, double x, double baseY, double width, double height, dou
     tongue(width * 0.42, height * 0.5, lean * 0.5, palette::FIRE_YELLOW, 1);
 }
 
-void bolt(Graphics& g, double x0, double y0, double x1, double y1, int segments, double amp, int seed, double glow) {
+void bolt(Graphics& g, double x0, double y0, double x1, double y1, int segments, double amp, int seed,
+          double glow) {
     Poly pts;
     const double dx = x1 - x0, dy = y1 - y0;
     const double len = std::hypot(dx, dy);
@@ -301,7 +318,9 @@ double ease(double t) {
     return t * t * (3 - 2 * t);
 }
 
-double loopSin(int f, int n, double shift) { return std::sin(2 * PI * phase(f, n) + shift); }
+double loopSin(int f, int n, double shift) {
+    return std::sin(2 * PI * phase(f, n) + shift);
+}
 
 double hash(int a, int b) {
     std::uint32_t h = std::uint32_t(a) * 0x9E3779B1u ^ (std::uint32_t(b) + 0x7F4A7C15u) * 0x85EBCA77u;

@@ -21,8 +21,12 @@ constexpr double LINE = 2; // the outline thickness of every object
 
 // Colours (0xRRGGBB).
 std::uint32_t mix(std::uint32_t a, std::uint32_t b, double t);
-inline std::uint32_t lighter(std::uint32_t c, double t) { return mix(c, 0xFFFFFF, t); }
-inline std::uint32_t darker(std::uint32_t c, double t) { return mix(c, 0x000000, t); }
+inline std::uint32_t lighter(std::uint32_t c, double t) {
+    return mix(c, 0xFFFFFF, t);
+}
+inline std::uint32_t darker(std::uint32_t c, double t) {
+    return mix(c, 0x000000, t);
+}
 
 // Line styles.
 void outline(Graphics& g, double alpha = 1, double thickness = LINE);
@@ -34,14 +38,16 @@ void fillLinear(Graphics& g, double x, double y, double w, double h, double angl
                 const std::vector<std::uint32_t>& colors, std::vector<double> alphas = {},
                 std::vector<double> ratios = {});
 // Top to bottom.
-void fillVertical(Graphics& g, double x, double y, double w, double h, const std::vector<std::uint32_t>& colors,
-                  std::vector<double> alphas = {}, std::vector<double> ratios = {});
+void fillVertical(Graphics& g, double x, double y, double w, double h,
+                  const std::vector<std::uint32_t>& colors, std::vector<double> alphas = {},
+                  std::vector<double> ratios = {});
 // Centred on (cx, cy), radius r; focal moves the bright spot along x (-1..1).
 void fillRadial(Graphics& g, double cx, double cy, double r, const std::vector<std::uint32_t>& colors,
                 std::vector<double> alphas = {}, std::vector<double> ratios = {}, double focal = 0);
 // An elliptical radial gradient filling the box.
-void fillRadialBox(Graphics& g, double x, double y, double w, double h, const std::vector<std::uint32_t>& colors,
-                   std::vector<double> alphas = {}, std::vector<double> ratios = {}, double focal = 0);
+void fillRadialBox(Graphics& g, double x, double y, double w, double h,
+                   const std::vector<std::uint32_t>& colors, std::vector<double> alphas = {},
+                   std::vector<double> ratios = {}, double focal = 0);
 
 // Paths (call between a fill and endFill, or alone for lines).
 void polygon(Graphics& g, const Poly& pts);
@@ -89,7 +95,9 @@ void bolt(Graphics& g, double x0, double y0, double x1, double y1, int segments,
 // Smooth step on 0..1 (clamped): eases in and out.
 double ease(double t);
 // Position of frame f (1-based) in a loop of n frames, 0..1 (frame 1 is 0).
-inline double phase(int f, int n) { return n <= 0 ? 0 : double((f - 1) % n) / n; }
+inline double phase(int f, int n) {
+    return n <= 0 ? 0 : double((f - 1) % n) / n;
+}
 // A sine wave over a loop of n frames, so that frame n + 1 would equal frame 1.
 double loopSin(int f, int n, double shift = 0);
 // A deterministic number in [0, 1) from two integers: the art's only randomness.

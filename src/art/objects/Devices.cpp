@@ -41,7 +41,8 @@ void pressButton(Graphics& g, int f, std::uint32_t color) {
     line(g, 1.2, pal::METAL_DARK, 0.8);
     g.moveTo(-26, 5.5);
     g.lineTo(26, 5.5);
-    for (int s : {-1, 1}) rivet(g, s * 25, 10.5, 2.2);
+    for (int s : {-1, 1})
+        rivet(g, s * 25, 10.5, 2.2);
     // The lamp on the front lights up as the cap goes home.
     outline(g, 1, 1.2);
     g.beginFill(mix(darker(color, 0.6), lighter(color, 0.3), t));
@@ -124,7 +125,8 @@ void platformEnd(Graphics& g, bool left) {
 
 void tube(Graphics& g, const Poly& body) {
     outline(g);
-    fillLinear(g, -50, -50, 100, 100, PI / 4, {pal::METAL_LIGHT, pal::METAL, pal::METAL_DARK}, {}, {0, 110, 255});
+    fillLinear(g, -50, -50, 100, 100, PI / 4, {pal::METAL_LIGHT, pal::METAL, pal::METAL_DARK}, {},
+               {0, 110, 255});
     roundedPolygon(g, body, 9);
     g.endFill();
 }
@@ -135,8 +137,10 @@ void collar(Graphics& g, const Poly& quad, Pt mouth, Pt along, double mouthLen) 
     roundedPolygon(g, quad, 3);
     g.endFill();
     // Bolt heads along the collar.
-    const Pt c{(quad[0].x + quad[1].x + quad[2].x + quad[3].x) / 4, (quad[0].y + quad[1].y + quad[2].y + quad[3].y) / 4};
-    for (double s : {-0.33, 0.33}) rivet(g, c.x + along.x * s * mouthLen, c.y + along.y * s * mouthLen, 2.2);
+    const Pt c{(quad[0].x + quad[1].x + quad[2].x + quad[3].x) / 4,
+               (quad[0].y + quad[1].y + quad[2].y + quad[3].y) / 4};
+    for (double s : {-0.33, 0.33})
+        rivet(g, c.x + along.x * s * mouthLen, c.y + along.y * s * mouthLen, 2.2);
     // The dark mouth, an ellipse along the outer face.
     const double ang = std::atan2(along.y, along.x);
     const double ca = std::cos(ang), sa = std::sin(ang);
@@ -157,10 +161,18 @@ Pt unit(Pt a, Pt b) {
     const double l = std::hypot(b.x - a.x, b.y - a.y);
     return {(b.x - a.x) / l, (b.y - a.y) / l};
 }
-Pt midpoint(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+Pt midpoint(Pt a, Pt b) {
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
 
 void pipe1(Graphics& g) {
-    tube(g, {{-10.5, -27}, {26.3, -25}, {24.7, -2.45}, {15.55, 16.6}, {-1.95, 24.85}, {-26, 25.65}, {-26, -9.7},
+    tube(g, {{-10.5, -27},
+             {26.3, -25},
+             {24.7, -2.45},
+             {15.55, 16.6},
+             {-1.95, 24.85},
+             {-26, 25.65},
+             {-26, -9.7},
              {-14.45, -15.15}});
     const Pt a{-12.8, -41.7}, b{26.2, -40.85}, c{-39.9, -11.95}, d{-39.35, 27.5};
     collar(g, {a, b, {26.3, -24}, {-10.2, -25.65}}, midpoint(a, b), unit(a, b), 39);
@@ -192,10 +204,11 @@ void pipe2(Graphics& g) {
 void spikes(Graphics& g) {
     for (int j = 0; j < 3; ++j) {
         const double dx = 21.3 * j;
-        const Poly s{{-31.3 + dx, 20}, {-26.7 + dx, -4.3}, {-21.3 + dx, -19.1}, {-15.8 + dx, -4.3}, {-11.1 + dx, 20}};
+        const Poly s{
+            {-31.3 + dx, 20}, {-26.7 + dx, -4.3}, {-21.3 + dx, -19.1}, {-15.8 + dx, -4.3}, {-11.1 + dx, 20}};
         outline(g);
-        fillLinear(g, -31.3 + dx, -19.1, 20.2, 39, 0, {pal::RIVET, pal::METAL_LIGHT, pal::METAL, pal::METAL_DARK}, {},
-                   {0, 90, 150, 255});
+        fillLinear(g, -31.3 + dx, -19.1, 20.2, 39, 0,
+                   {pal::RIVET, pal::METAL_LIGHT, pal::METAL, pal::METAL_DARK}, {}, {0, 90, 150, 255});
         smoothOpen(g, {s[0], s[1], s[2]});
         g.lineTo(s[2].x, s[2].y);
         g.curveTo(s[3].x, s[3].y, s[4].x, s[4].y);
@@ -210,7 +223,8 @@ void spikes(Graphics& g) {
     fillVertical(g, -33, 12, 66, 9, {pal::METAL, pal::METAL_DARK});
     g.drawRoundRect(-33, 12, 66, 9, 6);
     g.endFill();
-    for (double x : {-26.0, 0.0, 26.0}) rivet(g, x, 16.5, 2);
+    for (double x : {-26.0, 0.0, 26.0})
+        rivet(g, x, 16.5, 2);
 }
 
 // ---- The liquid rectangle (editor) ------------------------------------------------------------
@@ -252,12 +266,16 @@ std::vector<SymbolDefinition> deviceSymbols() {
     std::vector<SymbolDefinition> out;
     // Buttons play their press once and hold it (the game stops them on the last frame).
     out.push_back(kit::animation(
-        "ButtonRedSprite", BUTTON_FRAMES, [](Graphics& g, int f) { pressButton(g, f, pal::BUTTON_RED); }, true));
+        "ButtonRedSprite", BUTTON_FRAMES, [](Graphics& g, int f) { pressButton(g, f, pal::BUTTON_RED); },
+        true));
     out.push_back(kit::animation(
-        "ButtonGreenSprite", BUTTON_FRAMES, [](Graphics& g, int f) { pressButton(g, f, pal::BUTTON_GREEN); }, true));
-    out.push_back(kit::sized(kit::still("MoveBlockLeftSprite", [](Graphics& g) { platformEnd(g, true); }), 38.5, 20));
+        "ButtonGreenSprite", BUTTON_FRAMES, [](Graphics& g, int f) { pressButton(g, f, pal::BUTTON_GREEN); },
+        true));
+    out.push_back(
+        kit::sized(kit::still("MoveBlockLeftSprite", [](Graphics& g) { platformEnd(g, true); }), 38.5, 20));
     out.push_back(kit::sized(kit::still("MoveBlockCenterSprite", platformCentre), 40, 20));
-    out.push_back(kit::sized(kit::still("MoveBlockRightSprite", [](Graphics& g) { platformEnd(g, false); }), 38.5, 20));
+    out.push_back(
+        kit::sized(kit::still("MoveBlockRightSprite", [](Graphics& g) { platformEnd(g, false); }), 38.5, 20));
     out.push_back(kit::still("PipeSprite1", pipe1));
     out.push_back(kit::still("PipeSprite2", pipe2));
     out.push_back(kit::still("SpikesSprite", spikes));

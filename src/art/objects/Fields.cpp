@@ -36,7 +36,8 @@ void fanHousing(Graphics& g) {
         g.moveTo(i * 10 - 3, -17.5);
         g.lineTo(i * 10 + 3, -17.5);
     }
-    for (int s : {-1, 1}) rivet(g, s * 38, 0.5, 2.3);
+    for (int s : {-1, 1})
+        rivet(g, s * 38, 0.5, 2.3);
     // The motor dome and shaft under the rotor.
     outline(g);
     fillVertical(g, -11, ROTOR_Y + 1, 22, 9, {pal::METAL_LIGHT, pal::METAL_DARK});
@@ -58,8 +59,10 @@ void fanBlades(Graphics& g, int pose) {
         outline(g, 1, 1.6);
         fillVertical(g, 0, ROTOR_Y - thick, 1, thick * 2, {pal::UI_ACCENT, darker(pal::UI_ACCENT, 0.3)});
         g.moveTo(0, ROTOR_Y - thick * 0.6);
-        g.cubicCurveTo(s * reach * 0.5, ROTOR_Y - thick * 1.4, s * reach, ROTOR_Y - thick, s * reach, ROTOR_Y);
-        g.cubicCurveTo(s * reach, ROTOR_Y + thick, s * reach * 0.5, ROTOR_Y + thick * 1.2, 0, ROTOR_Y + thick * 0.6);
+        g.cubicCurveTo(s * reach * 0.5, ROTOR_Y - thick * 1.4, s * reach, ROTOR_Y - thick, s * reach,
+                       ROTOR_Y);
+        g.cubicCurveTo(s * reach, ROTOR_Y + thick, s * reach * 0.5, ROTOR_Y + thick * 1.2, 0,
+                       ROTOR_Y + thick * 0.6);
         g.endFill();
     }
     outline(g);
@@ -110,10 +113,12 @@ void windStreaks(Graphics& g, int f) {
             right.push_back({x + w, y});
         }
         Poly ribbon = left;
-        for (auto it = right.rbegin(); it != right.rend(); ++it) ribbon.push_back(*it);
+        for (auto it = right.rbegin(); it != right.rend(); ++it)
+            ribbon.push_back(*it);
         for (double shift : {0.0, -TILE}) {
             Poly moved;
-            for (const Pt& p : ribbon) moved.push_back({p.x, p.y + shift});
+            for (const Pt& p : ribbon)
+                moved.push_back({p.x, p.y + shift});
             const Poly piece = clipBand(moved, 0, TILE);
             if (piece.size() < 3) continue;
             g.beginFill(pal::WIND, 0.55);
@@ -143,11 +148,12 @@ void windCut(Graphics& g) {
 // A horseshoe whose outline is the base's physics polygon; the poles point down at the field.
 
 const Poly MAGNET{{-18, 39.5}, {-25, 33.5}, {-28, 20.5}, {-23, 3.5}, {-10, -7.5}, {0, -8.5},
-                  {10, -7.5}, {23, 3.5},   {28, 20.5},  {25, 33.5}, {18, 39.5}};
+                  {10, -7.5},  {23, 3.5},   {28, 20.5},  {25, 33.5}, {18, 39.5}};
 
 void magnetBase(Graphics& g, std::uint32_t color) {
     outline(g);
-    fillLinear(g, -28, -8.5, 56, 48, PI / 3, {lighter(color, 0.4), color, darker(color, 0.35)}, {}, {0, 110, 255});
+    fillLinear(g, -28, -8.5, 56, 48, PI / 3, {lighter(color, 0.4), color, darker(color, 0.35)}, {},
+               {0, 110, 255});
     roundedPolygon(g, MAGNET, 5);
     // The gap between the legs, cut out of the same fill.
     g.moveTo(-8, 39.5);
@@ -177,8 +183,16 @@ const Pt PULL{0, 27};
 void magnetField(Graphics& g, int f, std::uint32_t color, bool inwards) {
     noLine(g);
     fillRadial(g, PULL.x, PULL.y, 100, {color, color}, {0.18, 0.02});
-    polygon(g, {{-96, 28}, {-87, 73}, {-64.5, 104.5}, {-36, 121}, {0, 127}, {36, 121}, {64.5, 104.5}, {87, 73},
-                {96, 28}, {0, 27}});
+    polygon(g, {{-96, 28},
+                {-87, 73},
+                {-64.5, 104.5},
+                {-36, 121},
+                {0, 127},
+                {36, 121},
+                {64.5, 104.5},
+                {87, 73},
+                {96, 28},
+                {0, 27}});
     g.endFill();
     const double p = phase(f, FIELD_FRAMES);
     for (int k = 0; k < 4; ++k) {

@@ -29,7 +29,8 @@ void torchBody(Graphics& g) {
     // The bottle.
     outline(g);
     fillLinear(g, -12, -12, 28, 33, 0,
-               {darker(pal::UI_ACCENT, 0.2), lighter(pal::UI_ACCENT, 0.3), pal::UI_ACCENT, darker(pal::UI_ACCENT, 0.35)},
+               {darker(pal::UI_ACCENT, 0.2), lighter(pal::UI_ACCENT, 0.3), pal::UI_ACCENT,
+                darker(pal::UI_ACCENT, 0.35)},
                {}, {0, 80, 160, 255});
     roundedPolygon(g, {{-12, 21}, {-12, -9}, {-3, -12}, {8, -12}, {16, -9}, {16, 21}}, 3);
     g.endFill();
@@ -133,8 +134,8 @@ void post(Graphics& g) {
 void ball(Graphics& g, int f) {
     const double pulse = 0.5 + 0.5 * loopSin(f, BALL_FRAMES);
     noLine(g);
-    fillRadial(g, 0, -18, 16, {pal::ELECTRIC, pal::PORTAL_CYAN, pal::PORTAL_CYAN}, {0.7, 0.25 + 0.2 * pulse, 0},
-               {0, 110, 255});
+    fillRadial(g, 0, -18, 16, {pal::ELECTRIC, pal::PORTAL_CYAN, pal::PORTAL_CYAN},
+               {0.7, 0.25 + 0.2 * pulse, 0}, {0, 110, 255});
     g.drawCircle(0, -18, 16);
     g.endFill();
     line(g, 1.2, pal::LIQUID_DEEP, 0.8);
@@ -144,7 +145,8 @@ void ball(Graphics& g, int f) {
     // Little sparks crawling over the ball.
     for (int k = 0; k < 3; ++k) {
         const double a = 2 * PI * (phase(f, BALL_FRAMES) + k / 3.0);
-        bolt(g, std::cos(a) * 4, -18 + std::sin(a) * 4, std::cos(a) * 11, -18 + std::sin(a) * 11, 3, 2.5, f * 7 + k, 3);
+        bolt(g, std::cos(a) * 4, -18 + std::sin(a) * 4, std::cos(a) * 11, -18 + std::sin(a) * 11, 3, 2.5,
+             f * 7 + k, 3);
     }
 }
 
@@ -167,14 +169,24 @@ std::vector<SymbolDefinition> fireSymbols() {
     out.push_back(kit::still("CandleTouchSprite", [](Graphics& g) {
         noLine(g);
         g.beginFill(0xFFFFFF, 0); // seen by the pointer only
-        polygon(g, {{-22, -24}, {-9, -24}, {-3, -20}, {8, -20}, {8, -12}, {16, -9}, {17, 27}, {-14, 27}, {-12, 21},
-                    {-12, -12}, {-22, -12}});
+        polygon(g, {{-22, -24},
+                    {-9, -24},
+                    {-3, -20},
+                    {8, -20},
+                    {8, -12},
+                    {16, -9},
+                    {17, 27},
+                    {-14, 27},
+                    {-12, 21},
+                    {-12, -12},
+                    {-22, -12}});
         g.endFill();
     }));
 
     // The post: child 0 holds the post picture with the animated ball `ball`.
     out.push_back(kit::animation("LightingSprite.ball", BALL_FRAMES, ball));
-    out.push_back(kit::clip("LightingSprite.post", 1, {kit::vector(post), kit::instance("LightingSprite.ball", "ball")}));
+    out.push_back(kit::clip("LightingSprite.post", 1,
+                            {kit::vector(post), kit::instance("LightingSprite.ball", "ball")}));
     out.push_back(kit::holder("LightingSprite", "LightingSprite.post"));
     // The band: three nested children named `sprite`, the innermost the animation.
     out.push_back(kit::animation("ElectricitySprite.bolt", ARC_FRAMES, arcBand));

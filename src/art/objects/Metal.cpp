@@ -2,9 +2,9 @@
 // Every picture is drawn around the registration point exactly over the block's physics shape, the
 // outline centred on the shape's edge.
 #include "art/Palette.h"
-#include "art/objects/SymbolKit.h"
-#include "art/objects/ObjectGroups.h"
 #include "art/objects/Brush.h"
+#include "art/objects/ObjectGroups.h"
+#include "art/objects/SymbolKit.h"
 
 #include <cmath>
 
@@ -57,7 +57,8 @@ void sheen(Graphics& g, const Box2& b) {
 }
 
 void rivetsAt(Graphics& g, const Poly& pts, double r = 2.8) {
-    for (const Pt& p : pts) rivet(g, p.x, p.y, r);
+    for (const Pt& p : pts)
+        rivet(g, p.x, p.y, r);
 }
 
 // A riveted plate box: body, recessed panel, rivets in the corners and along long sides.
@@ -120,23 +121,26 @@ void girder(Graphics& g, double w, double h) {
     steelBody(g, body, 4);
     const double web = h * 0.42;
     line(g, 1.2, pal::METAL_DARK, 0.9);
-    fillVertical(g, -w / 2 + 5, -web / 2, w - 10, web, {pal::METAL_DARK, pal::METAL, lighter(pal::METAL, 0.2)});
+    fillVertical(g, -w / 2 + 5, -web / 2, w - 10, web,
+                 {pal::METAL_DARK, pal::METAL, lighter(pal::METAL, 0.2)});
     g.drawRoundRect(-w / 2 + 5, -web / 2, w - 10, web, 4);
     g.endFill();
     const int n = std::max(2, int(std::round(w / 28)));
-    for (int i = 0; i < n; ++i) rivet(g, -w / 2 + 11 + (w - 22) * i / (n - 1), 0, 2.6);
+    for (int i = 0; i < n; ++i)
+        rivet(g, -w / 2 + 11 + (w - 22) * i / (n - 1), 0, 2.6);
     sheen(g, extent(body));
 }
 
 void disc(Graphics& g, double r) {
     outline(g);
-    fillRadial(g, -r * 0.3, -r * 0.35, r * 1.5, {pal::METAL_LIGHT, pal::METAL, pal::METAL_DARK}, {}, {0, 130, 255});
+    fillRadial(g, -r * 0.3, -r * 0.35, r * 1.5, {pal::METAL_LIGHT, pal::METAL, pal::METAL_DARK}, {},
+               {0, 130, 255});
     g.drawCircle(0, 0, r);
     g.endFill();
     // A recessed face inside the rim.
     line(g, 1.4, pal::METAL_DARK, 0.95);
-    fillRadial(g, r * 0.25, r * 0.3, r * 1.1, {lighter(pal::METAL, 0.2), pal::METAL, darker(pal::METAL, 0.15)}, {},
-               {0, 150, 255});
+    fillRadial(g, r * 0.25, r * 0.3, r * 1.1,
+               {lighter(pal::METAL, 0.2), pal::METAL, darker(pal::METAL, 0.15)}, {}, {0, 150, 255});
     g.drawCircle(0, 0, r - 8);
     g.endFill();
     for (int i = 0; i < 8; ++i) {
@@ -164,7 +168,7 @@ void disc(Graphics& g, double r) {
 }
 
 void wedge(Graphics& g, const Poly& tri) {
-    steelBody(g, tri, 3.5);
+    steelBody(g, tri, 1.5); // sharp corners reach the physics vertices
     const Poly inner = inset(tri, 8);
     recess(g, inner, 3);
     rivetsAt(g, inset(tri, 5.5), 2.6);
@@ -222,7 +226,8 @@ void plank(Graphics& g) {
     line(g, 1.2, pal::METAL_DARK, 0.8);
     g.moveTo(-w / 2 + 12, 0);
     g.lineTo(w / 2 - 12, 0);
-    for (int s : {-1, 1}) rivet(g, s * (w / 2 - 6), 0, 2.6);
+    for (int s : {-1, 1})
+        rivet(g, s * (w / 2 - 6), 0, 2.6);
     rivet(g, 0, 0, 3.2);
     gloss(g, -w / 2 + 6, -h / 2 + 2, w * 0.6, 5, 0.45);
 }

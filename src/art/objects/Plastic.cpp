@@ -1,8 +1,8 @@
 // Plastic planks (translucent coloured bars the player drags) and the rubber wheel.
 #include "art/Palette.h"
-#include "art/objects/SymbolKit.h"
-#include "art/objects/ObjectGroups.h"
 #include "art/objects/Brush.h"
+#include "art/objects/ObjectGroups.h"
+#include "art/objects/SymbolKit.h"
 
 #include <cmath>
 
@@ -18,8 +18,8 @@ namespace {
 void plank(Graphics& g, double w, double h, std::uint32_t color) {
     const double r = 9;
     outline(g, 0.9);
-    fillVertical(g, -w / 2, -h / 2, w, h, {lighter(color, 0.35), color, darker(color, 0.2)}, {0.78, 0.7, 0.82},
-                 {0, 120, 255});
+    fillVertical(g, -w / 2, -h / 2, w, h, {lighter(color, 0.35), color, darker(color, 0.2)},
+                 {0.78, 0.7, 0.82}, {0, 120, 255});
     g.drawRoundRect(-w / 2, -h / 2, w, h, r * 2);
     g.endFill();
     // Moulded inner rim.
@@ -51,8 +51,8 @@ void plank(Graphics& g, double w, double h, std::uint32_t color) {
 void wheel(Graphics& g, double r) {
     // Tyre with treads.
     outline(g);
-    fillRadial(g, -r * 0.25, -r * 0.3, r * 1.4, {lighter(pal::RUBBER, 0.25), pal::RUBBER, darker(pal::RUBBER, 0.3)},
-               {}, {0, 160, 255});
+    fillRadial(g, -r * 0.25, -r * 0.3, r * 1.4,
+               {lighter(pal::RUBBER, 0.25), pal::RUBBER, darker(pal::RUBBER, 0.3)}, {}, {0, 160, 255});
     g.drawCircle(0, 0, r);
     g.endFill();
     for (int i = 0; i < 16; ++i) {
@@ -72,14 +72,16 @@ void wheel(Graphics& g, double r) {
     g.endFill();
     for (int i = 0; i < 5; ++i) {
         const double a = i * 2 * PI / 5 - PI / 2;
-        flatCircle(g, std::cos(a) * (r - 23), std::sin(a) * (r - 23), 3, darker(pal::PLASTIC_RED, 0.45), 1, false);
+        flatCircle(g, std::cos(a) * (r - 23), std::sin(a) * (r - 23), 3, darker(pal::PLASTIC_RED, 0.45), 1,
+                   false);
     }
     rivet(g, 0, 0, 5);
     gloss(g, -r * 0.55, -r * 0.8, r * 0.8, r * 0.35, 0.35);
 }
 
 SymbolDefinition plastic(std::string name, double w, std::uint32_t color) {
-    return kit::sized(kit::still(std::move(name), [w, color](Graphics& g) { plank(g, w, 30, color); }), w, 30);
+    return kit::sized(kit::still(std::move(name), [w, color](Graphics& g) { plank(g, w, 30, color); }), w,
+                      30);
 }
 
 } // namespace

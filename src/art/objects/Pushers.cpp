@@ -29,7 +29,9 @@ void pusherPlate(Graphics& g, int f) {
         const double y0 = -7, y1 = -7 - d;
         const int turns = 6;
         Poly zig;
-        for (int i = 0; i <= turns * 2; ++i) zig.push_back({(i % 2 ? 1 : -1) * (i == 0 || i == turns * 2 ? 0 : 16.0), y0 + (y1 - y0) * i / (turns * 2)});
+        for (int i = 0; i <= turns * 2; ++i)
+            zig.push_back(
+                {(i % 2 ? 1 : -1) * (i == 0 || i == turns * 2 ? 0 : 16.0), y0 + (y1 - y0) * i / (turns * 2)});
         line(g, 5, pal::OUTLINE);
         polyline(g, zig);
         line(g, 2.6, pal::METAL_LIGHT);
@@ -38,15 +40,17 @@ void pusherPlate(Graphics& g, int f) {
     }
     const double top = -23 - d;
     outline(g);
-    fillVertical(g, -40, top, 80, 16, {lighter(pal::UI_ACCENT, 0.3), pal::UI_ACCENT, darker(pal::UI_ACCENT, 0.3)},
-                 {}, {0, 110, 255});
+    fillVertical(g, -40, top, 80, 16,
+                 {lighter(pal::UI_ACCENT, 0.3), pal::UI_ACCENT, darker(pal::UI_ACCENT, 0.3)}, {},
+                 {0, 110, 255});
     g.drawRoundRect(-40, top, 80, 16, 10, 8);
     g.endFill();
     line(g, 1.2, darker(pal::UI_ACCENT, 0.4), 0.7);
     g.moveTo(-34, top + 11);
     g.lineTo(34, top + 11);
     gloss(g, -34, top + 1.5, 50, 5, 0.6);
-    for (int s : {-1, 1}) rivet(g, s * 33, top + 6, 2.2);
+    for (int s : {-1, 1})
+        rivet(g, s * 33, top + 6, 2.2);
 }
 
 void pusherBase(Graphics& g) {
@@ -54,7 +58,8 @@ void pusherBase(Graphics& g) {
     fillVertical(g, -40, -7, 80, 15, {pal::METAL_LIGHT, pal::METAL, pal::METAL_DARK});
     g.drawRoundRect(-40, -7, 80, 15, 8, 6);
     g.endFill();
-    for (int s : {-1, 1}) rivet(g, s * 34, 0.5, 2.3);
+    for (int s : {-1, 1})
+        rivet(g, s * 34, 0.5, 2.3);
     // The window in which the arrows light up.
     outline(g, 1, 1.4);
     g.beginFill(pal::INK);
@@ -111,7 +116,8 @@ void pad(Graphics& g, int f) {
     fillVertical(g, -40, -7, 80, 14, {pal::METAL_LIGHT, pal::METAL, pal::METAL_DARK});
     g.drawRoundRect(-40, -7, 80, 14, 8, 6);
     g.endFill();
-    for (int s : {-1, 1}) rivet(g, s * 33, 0, 2.3);
+    for (int s : {-1, 1})
+        rivet(g, s * 33, 0, 2.3);
     line(g, 1.2, pal::METAL_DARK, 0.8);
     g.moveTo(-26, 0);
     g.lineTo(26, 0);
@@ -124,7 +130,8 @@ std::vector<SymbolDefinition> pusherSymbols() {
     // `main` holds the push (it waits on its first frame, the rest pose, until played); inside it
     // `base` holds the idle clip `arrow`.
     out.push_back(kit::animation("JumpSprite.arrow", ARROW_FRAMES, pusherArrows));
-    out.push_back(kit::clip("JumpSprite.base", 1, {kit::vector(pusherBase), kit::instance("JumpSprite.arrow", "arrow")}));
+    out.push_back(kit::clip("JumpSprite.base", 1,
+                            {kit::vector(pusherBase), kit::instance("JumpSprite.arrow", "arrow")}));
     out.push_back(kit::clip("JumpSprite.main", PUSH_FRAMES,
                             {kit::vector(pusherPlate), kit::instance("JumpSprite.base", "base")}, true));
     out.push_back(kit::requiring(kit::clip("JumpSprite", 1, {kit::instance("JumpSprite.main", "main")}),

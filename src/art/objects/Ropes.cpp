@@ -36,7 +36,8 @@ void fuseFlame(Graphics& g, double x, double y, const FuseLook& l, double scale)
     fillRadial(g, x, y, 14 * scale, {pal::FIRE_YELLOW, pal::FIRE_ORANGE}, {0.5 * l.flame, 0});
     g.drawCircle(x, y, 14 * scale);
     g.endFill();
-    flame(g, x, y + 2, 10 * scale * l.flame, (16 + 3 * flick) * scale * l.flame, 2 * loopSin(l.frame, FIRE_FRAMES, 1.3));
+    flame(g, x, y + 2, 10 * scale * l.flame, (16 + 3 * flick) * scale * l.flame,
+          2 * loopSin(l.frame, FIRE_FRAMES, 1.3));
 }
 
 void fuseLink(Graphics& g, const FuseLook& l) {
@@ -44,7 +45,8 @@ void fuseLink(Graphics& g, const FuseLook& l) {
     const double alpha = std::min(1.0, l.left * 1.6);
     const std::uint32_t cord = mix(pal::WOOD_LIGHT, pal::CHAR_BLACK, l.charred);
     outline(g, alpha, 1.6);
-    fillVertical(g, -len / 2, -h / 2, len, h, {lighter(cord, 0.3), cord, darker(cord, 0.3)}, {alpha, alpha, alpha});
+    fillVertical(g, -len / 2, -h / 2, len, h, {lighter(cord, 0.3), cord, darker(cord, 0.3)},
+                 {alpha, alpha, alpha});
     g.drawRoundRect(-len / 2, -h / 2, len, h, h);
     g.endFill();
     // The twist of the cord.
@@ -107,13 +109,15 @@ FuseLook lookOf(int state, int f) {
     return l;
 }
 
-void addFuse(std::vector<SymbolDefinition>& out, const std::string& name, void (*draw)(Graphics&, const FuseLook&)) {
+void addFuse(std::vector<SymbolDefinition>& out, const std::string& name,
+             void (*draw)(Graphics&, const FuseLook&)) {
     const int frames[] = {1, FIRE_FRAMES, END_FRAMES, START_FRAMES};
     const char* states[] = {"normal", "fire", "end", "start"};
     std::vector<Layer> layers;
     for (int s = 0; s < 4; ++s) {
         const std::string child = name + "." + states[s];
-        out.push_back(kit::animation(child, frames[s], [draw, s](Graphics& g, int f) { draw(g, lookOf(s, f)); }));
+        out.push_back(
+            kit::animation(child, frames[s], [draw, s](Graphics& g, int f) { draw(g, lookOf(s, f)); }));
         layers.push_back(kit::instance(child, "", s + 1, s + 1));
     }
     out.push_back(kit::clip(name, 4, std::move(layers), true));

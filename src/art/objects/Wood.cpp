@@ -3,9 +3,9 @@
 // collapse: the planks crack apart, sink and crumble to ash). Each state is a timeline clip held as
 // child 0 of its frame of the block symbol. Also the two plain wooden boxes.
 #include "art/Palette.h"
-#include "art/objects/SymbolKit.h"
-#include "art/objects/ObjectGroups.h"
 #include "art/objects/Brush.h"
+#include "art/objects/ObjectGroups.h"
+#include "art/objects/SymbolKit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +24,8 @@ constexpr double BURNT = 0.6; // how black the planks are while they burn
 
 Poly circlePoly(double r, int n = 48) {
     Poly p;
-    for (int i = 0; i < n; ++i) p.push_back({r * std::cos(2 * PI * i / n), r * std::sin(2 * PI * i / n)});
+    for (int i = 0; i < n; ++i)
+        p.push_back({r * std::cos(2 * PI * i / n), r * std::sin(2 * PI * i / n)});
     return p;
 }
 
@@ -76,7 +77,8 @@ Poly moved(const Poly& p, double dx, double dy, double angle, Pt about) {
 
 Pt centreOf(const Poly& p) {
     Pt c;
-    for (const Pt& q : p) c = {c.x + q.x, c.y + q.y};
+    for (const Pt& q : p)
+        c = {c.x + q.x, c.y + q.y};
     return {c.x / p.size(), c.y / p.size()};
 }
 
@@ -119,7 +121,8 @@ void drawPlank(Graphics& g, const Poly& p, int index, const Look& look, double a
             const double cx = e.minX + w * (k + 0.3 + 0.4 * hash(index * 7 + k, 3)) / cracks;
             const double pulse = 0.55 + 0.45 * loopSin(look.frame, look.loop, hash(index, k) * 2 * PI);
             noLine(g);
-            fillRadial(g, cx, e.minY + h / 2, h * 0.6, {pal::EMBER, pal::EMBER}, {0.6 * look.glow * pulse * alpha, 0});
+            fillRadial(g, cx, e.minY + h / 2, h * 0.6, {pal::EMBER, pal::EMBER},
+                       {0.6 * look.glow * pulse * alpha, 0});
             g.drawCircle(cx, e.minY + h / 2, h * 0.6);
             g.endFill();
             line(g, 1.4, pal::FIRE_YELLOW, look.glow * pulse * alpha);
@@ -164,7 +167,8 @@ void drawWood(Graphics& g, const WoodShape& s, const Look& look) {
                     {e.maxX - 12, e.minY + 8 + dy}});
         g.endFill();
         for (double x : {e.minX + 5, e.maxX - 5})
-            for (double y : {e.minY + 4, e.maxY - 4}) flatCircle(g, x, y + dy, 1.6, pal::METAL_DARK, alpha, false);
+            for (double y : {e.minY + 4, e.maxY - 4})
+                flatCircle(g, x, y + dy, 1.6, pal::METAL_DARK, alpha, false);
     }
     // The block's outline over the planks while it is whole.
     const double whole = 1 - std::min(1.0, fall * 4);
@@ -177,7 +181,8 @@ void drawWood(Graphics& g, const WoodShape& s, const Look& look) {
         g.lineStyle();
     }
     // A light sheen on unburnt paint.
-    if (look.burn < 0.5) gloss(g, e.minX + 6, e.minY + 2, (e.maxX - e.minX) * 0.45, 6, 0.35 * (1 - look.burn * 2));
+    if (look.burn < 0.5)
+        gloss(g, e.minX + 6, e.minY + 2, (e.maxX - e.minX) * 0.45, 6, 0.35 * (1 - look.burn * 2));
     // Ash settling under a collapsing block.
     if (fall > 0) {
         const double a = std::min(1.0, fall * 2) * (1 - ease((fall - 0.7) / 0.3));
@@ -242,8 +247,8 @@ void addWood(std::vector<SymbolDefinition>& out, const std::string& name, const 
     std::vector<Layer> layers;
     for (int s = 0; s < 4; ++s) {
         const std::string child = name + "." + states[s];
-        out.push_back(kit::animation(child, frames[s],
-                                       [shape, s](Graphics& g, int f) { drawWood(g, shape, stateLook(s, f)); }));
+        out.push_back(kit::animation(
+            child, frames[s], [shape, s](Graphics& g, int f) { drawWood(g, shape, stateLook(s, f)); }));
         layers.push_back(kit::instance(child, "", s + 1, s + 1));
     }
     out.push_back(kit::sized(kit::clip(name, 4, std::move(layers), true), w, h));
@@ -270,10 +275,13 @@ void plainBox(Graphics& g, double w, double h, bool burnable) {
         g.lineTo(x + iw - b, yy);
     }
     g.beginFill(base);
-    polygon(g, {{x + b, y + ih - b - 5}, {x + b + 5, y + ih - b}, {x + iw - b, y + b + 5}, {x + iw - b - 5, y + b}});
+    polygon(
+        g,
+        {{x + b, y + ih - b - 5}, {x + b + 5, y + ih - b}, {x + iw - b, y + b + 5}, {x + iw - b - 5, y + b}});
     g.endFill();
     for (double px : {x + b / 2, x + iw - b / 2})
-        for (double py : {y + b / 2, y + ih - b / 2}) flatCircle(g, px, py, 1.5, pal::METAL_DARK, 1, false);
+        for (double py : {y + b / 2, y + ih - b / 2})
+            flatCircle(g, px, py, 1.5, pal::METAL_DARK, 1, false);
     if (burnable) {
         // A small flame mark: this one burns away.
         flame(g, 0, y + ih / 2 + 6, 10, 14, 0, 0.9);
@@ -293,8 +301,10 @@ std::vector<SymbolDefinition> woodSymbols() {
     addWood(out, "WoodTriangleSprite", {{{0, -38}, {38, 38}, {-38, 38}}, 15}, 76, 76);
     // The flaming box takes its physics size from its picture divided by 1.1; the plain box from
     // its picture as it is.
-    out.push_back(kit::sized(kit::still("BoxSprite1", [](Graphics& g) { plainBox(g, 66, 66, true); }), 66, 66));
-    out.push_back(kit::sized(kit::still("BoxSprite2", [](Graphics& g) { plainBox(g, 50, 50, false); }), 50, 50));
+    out.push_back(
+        kit::sized(kit::still("BoxSprite1", [](Graphics& g) { plainBox(g, 66, 66, true); }), 66, 66));
+    out.push_back(
+        kit::sized(kit::still("BoxSprite2", [](Graphics& g) { plainBox(g, 50, 50, false); }), 50, 50));
     return out;
 }
 

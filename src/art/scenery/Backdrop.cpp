@@ -61,14 +61,15 @@ void ridge(Graphics& g, double y, double amp, int bumps, std::uint32_t color, in
     g.endFill();
 }
 
-void cloud(Graphics& g, double x, double y, double w, std::uint32_t color, double alpha) {
+void cloud(Graphics& g, double x, double y, double w, std::uint32_t color) {
+    // Opaque puffs, so that where they overlap the cloud stays one even colour.
     noLine(g);
-    g.beginFill(color, alpha);
+    g.beginFill(color);
     g.drawEllipse(x, y - w * 0.12, w, w * 0.24);
     g.endFill();
     for (int k = 0; k < 3; ++k) {
         const double r = w * (0.14 + 0.05 * (k == 1));
-        g.beginFill(color, alpha);
+        g.beginFill(color);
         g.drawCircle(x + w * (0.28 + 0.22 * k), y - w * 0.1, r);
         g.endFill();
     }
@@ -101,8 +102,8 @@ void tree(Graphics& g, double x, double y, double size, std::uint32_t color) {
     g.endFill();
 }
 
-void grid(Graphics& g, double x, double y, double w, double h, double cellW, double cellH, std::uint32_t color,
-          double alpha) {
+void grid(Graphics& g, double x, double y, double w, double h, double cellW, double cellH,
+          std::uint32_t color, double alpha) {
     // Lines stop short of the box by their half thickness, so that they stay inside it.
     const double t = 1.5, in = t / 2;
     g.lineStyle(t, color, alpha, display::CapsStyle::None);

@@ -20,15 +20,15 @@ void glow(Graphics& g, double x, double y, double r, std::uint32_t color, double
 void stars(Graphics& g, int count, double maxY, int seed, double alpha = 0.7);
 // A rolling ridge filled down to the bottom of the stage: the horizon at `y`, bumps of `amp`.
 void ridge(Graphics& g, double y, double amp, int bumps, std::uint32_t color, int seed, double alpha = 1);
-// A soft cloud made of overlapping puffs.
-void cloud(Graphics& g, double x, double y, double w, std::uint32_t color, double alpha);
+// A soft cloud made of overlapping puffs, in one flat colour (mix it with the sky behind it).
+void cloud(Graphics& g, double x, double y, double w, std::uint32_t color);
 // A crescent moon with its halo.
 void moon(Graphics& g, double x, double y, double r, std::uint32_t sky);
 // A round tree on a trunk, standing on y.
 void tree(Graphics& g, double x, double y, double size, std::uint32_t color);
 // A grid of lines over a box (tiles, panels).
-void grid(Graphics& g, double x, double y, double w, double h, double cellW, double cellH, std::uint32_t color,
-          double alpha);
+void grid(Graphics& g, double x, double y, double w, double h, double cellW, double cellH,
+          std::uint32_t color, double alpha);
 // Rows of offset bricks over a box.
 void bricks(Graphics& g, double x, double y, double w, double h, std::uint32_t color, int seed);
 // A horizontal pipe from x0 to x1 at height y with flanges.

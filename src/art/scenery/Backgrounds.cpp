@@ -178,7 +178,8 @@ void cave(Graphics& g, int variant) {
     }
     // Stalactites.
     for (int i = 0; i < 11; ++i) {
-        const double x = 20 + 660 * (i + hash(i, 21) * 0.6) / 11, w = 26 + 24 * hash(i, 22), h = 50 + 90 * hash(i, 23);
+        const double x = 20 + 660 * (i + hash(i, 21) * 0.6) / 11, w = 26 + 24 * hash(i, 22),
+                     h = 50 + 90 * hash(i, 23);
         g.beginFill(darker(rock, 0.3));
         g.moveTo(x - w / 2, 0);
         g.cubicCurveTo(x - w * 0.3, h * 0.5, x - 2, h * 0.8, x, h);
@@ -232,23 +233,28 @@ void hills(Graphics& g, int variant) {
         g.beginFill(mix(pal::FIRE_YELLOW, horizon, 0.35));
         g.drawCircle(470, 330, 38);
         g.endFill();
-        cloud(g, 60, 110, 170, lighter(pal::SKY_DUSK, 0.2), 0.5);
-        cloud(g, 400, 70, 140, lighter(pal::SKY_DUSK, 0.25), 0.45);
+        cloud(g, 60, 110, 170, mix(darker(pal::SKY_DUSK, 0.2), lighter(pal::SKY_DUSK, 0.2), 0.5));
+        cloud(g, 400, 70, 140, mix(darker(pal::SKY_DUSK, 0.25), lighter(pal::SKY_DUSK, 0.25), 0.45));
         ridge(g, 330, 50, 5, mix(pal::SKY_DUSK, horizon, 0.35), 3);
         ridge(g, 380, 55, 4, darker(mix(pal::SKY_DUSK, pal::GRASS, 0.25), 0.2), 4);
-        for (int i = 0; i < 6; ++i) tree(g, 40 + 120 * i + 30 * hash(i, 5), 395 + 10 * hash(i, 6), 60, darker(mix(pal::SKY_DUSK, pal::GRASS, 0.3), 0.35));
+        for (int i = 0; i < 6; ++i)
+            tree(g, 40 + 120 * i + 30 * hash(i, 5), 395 + 10 * hash(i, 6), 60,
+                 darker(mix(pal::SKY_DUSK, pal::GRASS, 0.3), 0.35));
         ridge(g, 440, 40, 3, darker(mix(pal::SKY_DUSK, pal::GRASS, 0.35), 0.45), 5);
     } else {
         sky(g, darker(pal::SKY_NIGHT, 0.35), mix(pal::SKY_NIGHT, pal::SKY_DUSK, 0.5));
         stars(g, 90, 300, 7);
         moon(g, 560, 100, 30, pal::SKY_NIGHT);
-        cloud(g, 120, 150, 160, lighter(pal::SKY_NIGHT, 0.15), 0.45);
+        cloud(g, 120, 150, 160, mix(darker(pal::SKY_NIGHT, 0.3), lighter(pal::SKY_NIGHT, 0.15), 0.45));
         ridge(g, 340, 60, 4, mix(pal::SKY_NIGHT, pal::SKY_DUSK, 0.4), 8);
         ridge(g, 390, 45, 5, darker(mix(pal::SKY_NIGHT, pal::GRASS, 0.2), 0.15), 9);
-        for (int i = 0; i < 5; ++i) tree(g, 80 + 130 * i + 40 * hash(i, 8), 400 + 10 * hash(i, 9), 70, darker(mix(pal::SKY_NIGHT, pal::GRASS, 0.22), 0.35));
+        for (int i = 0; i < 5; ++i)
+            tree(g, 80 + 130 * i + 40 * hash(i, 8), 400 + 10 * hash(i, 9), 70,
+                 darker(mix(pal::SKY_NIGHT, pal::GRASS, 0.22), 0.35));
         ridge(g, 450, 35, 3, darker(mix(pal::SKY_NIGHT, pal::GRASS, 0.25), 0.5), 10);
         // Fireflies.
-        for (int i = 0; i < 12; ++i) glow(g, 30 + 640 * hash(i, 91), 380 + 120 * hash(i, 92), 7, pal::FIRE_YELLOW, 0.5);
+        for (int i = 0; i < 12; ++i)
+            glow(g, 30 + 640 * hash(i, 91), 380 + 120 * hash(i, 92), 7, pal::FIRE_YELLOW, 0.5);
     }
 }
 
@@ -276,7 +282,8 @@ void boiler(Graphics& g, int variant) {
         glow(g, 200, 120, 260, pal::FIRE_ORANGE, 0.16);
         // The boiler: a big rounded tank with rivets.
         noLine(g);
-        fillLinear(g, 40, 140, 220, 300, 0, {darker(pal::METAL_DARK, 0.3), darker(pal::METAL, 0.3), darker(pal::METAL_DARK, 0.4)});
+        fillLinear(g, 40, 140, 220, 300, 0,
+                   {darker(pal::METAL_DARK, 0.3), darker(pal::METAL, 0.3), darker(pal::METAL_DARK, 0.4)});
         g.drawRoundRect(40, 140, 220, 300, 110, 60);
         g.endFill();
         g.beginFill(darker(pal::METAL_DARK, 0.45));
@@ -331,7 +338,8 @@ void boiler(Graphics& g, int variant) {
         g.beginFill(darker(steel, 0.5));
         auto inside = [](double x) { return std::clamp(x, 0.0, W); };
         for (double x = -10; x < W; x += 28)
-            polygon(g, {{inside(x), 432}, {inside(x + 14), 432}, {inside(x + 26), 420}, {inside(x + 12), 420}});
+            polygon(g,
+                    {{inside(x), 432}, {inside(x + 14), 432}, {inside(x + 26), 420}, {inside(x + 12), 420}});
         g.endFill();
         pipe(g, 0, W, 380, 22, darker(pal::METAL_DARK, 0.3));
     }
@@ -341,18 +349,24 @@ void boiler(Graphics& g, int variant) {
 
 void rooftops(Graphics& g, int variant) {
     const bool night = variant == 1;
-    const std::uint32_t top = night ? darker(pal::SKY_NIGHT, 0.35) : mix(pal::SKY_DUSK, pal::MONSTER_PURPLE, 0.3);
-    const std::uint32_t low = night ? mix(pal::SKY_NIGHT, pal::SKY_DUSK, 0.6) : mix(pal::MONSTER_PINK, pal::FIRE_ORANGE, 0.4);
-    sky(g, top, darker(low, 0.1), 0.55, night ? mix(top, low, 0.5) : mix(pal::SKY_DUSK, pal::MONSTER_PINK, 0.45));
+    const std::uint32_t top =
+        night ? darker(pal::SKY_NIGHT, 0.35) : mix(pal::SKY_DUSK, pal::MONSTER_PURPLE, 0.3);
+    const std::uint32_t low =
+        night ? mix(pal::SKY_NIGHT, pal::SKY_DUSK, 0.6) : mix(pal::MONSTER_PINK, pal::FIRE_ORANGE, 0.4);
+    sky(g, top, darker(low, 0.1), 0.55,
+        night ? mix(top, low, 0.5) : mix(pal::SKY_DUSK, pal::MONSTER_PINK, 0.45));
     if (night) {
         stars(g, 70, 260, 13);
         moon(g, 140, 90, 26, top);
     } else {
         glow(g, 520, 330, 220, pal::FIRE_YELLOW, 0.3);
-        cloud(g, 80, 120, 200, lighter(pal::MONSTER_PINK, 0.2), 0.35);
-        cloud(g, 420, 80, 150, lighter(pal::MONSTER_PINK, 0.3), 0.3);
+        cloud(g, 80, 120, 200,
+              mix(mix(pal::SKY_DUSK, pal::MONSTER_PURPLE, 0.3), lighter(pal::MONSTER_PINK, 0.2), 0.35));
+        cloud(g, 420, 80, 150,
+              mix(mix(pal::SKY_DUSK, pal::MONSTER_PURPLE, 0.3), lighter(pal::MONSTER_PINK, 0.3), 0.3));
     }
-    const std::uint32_t far = night ? mix(pal::SKY_NIGHT, pal::SKY_DUSK, 0.3) : mix(pal::SKY_DUSK, pal::MONSTER_PINK, 0.3);
+    const std::uint32_t far =
+        night ? mix(pal::SKY_NIGHT, pal::SKY_DUSK, 0.3) : mix(pal::SKY_DUSK, pal::MONSTER_PINK, 0.3);
     const std::uint32_t nearC = night ? darker(pal::SKY_NIGHT, 0.45) : darker(pal::SKY_DUSK, 0.3);
     const std::uint32_t light = night ? pal::FIRE_YELLOW : mix(pal::FIRE_YELLOW, pal::MONSTER_PINK, 0.4);
     double x = 0;

@@ -22,7 +22,9 @@ namespace {
 
 constexpr int LOOP = 24;
 
-double swing(int f, double degrees, double shift = 0) { return degrees * loopSin(f, LOOP, shift); }
+double swing(int f, double degrees, double shift = 0) {
+    return degrees * loopSin(f, LOOP, shift);
+}
 
 kit::DrawFn still(kit::StillFn draw) {
     return [d = std::move(draw)](Graphics& g, int) { d(g); };
@@ -70,7 +72,8 @@ void plant(Graphics& g, int f) {
         g.curveTo(tx * 0.5, ty * 0.6 - 4, tx, ty);
     }
     outline(g);
-    fillLinear(g, -16, -18, 32, 30, 0, {pal::MONSTER_ORANGE, lighter(pal::MONSTER_ORANGE, 0.3), darker(pal::MONSTER_ORANGE, 0.3)});
+    fillLinear(g, -16, -18, 32, 30, 0,
+               {pal::MONSTER_ORANGE, lighter(pal::MONSTER_ORANGE, 0.3), darker(pal::MONSTER_ORANGE, 0.3)});
     polygon(g, {{-17, -18}, {17, -18}, {12, 12}, {-12, 12}});
     g.endFill();
     outline(g, 1, 1.6);
@@ -191,7 +194,8 @@ void dripPipe(Graphics& g, int f) {
     g.cubicCurveTo(r * 1.2, y - r * 0.5, r, y + r, 0, y + r);
     g.cubicCurveTo(-r, y + r, -r * 1.2, y - r * 0.5, 0, y - r * 1.8);
     g.endFill();
-    for (int s : {-1, 1}) rivet(g, s * 30, -4, 2.2);
+    for (int s : {-1, 1})
+        rivet(g, s * 30, -4, 2.2);
 }
 
 // ---- 7: glowing mushrooms ------------------------------------------------------------------------
@@ -209,12 +213,15 @@ void mushrooms(Graphics& g, int f) {
         g.drawRoundRect(x - r * 0.25, y, r * 0.5, -y, r * 0.3);
         g.endFill();
         outline(g, 1, 1.6);
-        fillVertical(g, x - r, y - r * 0.7, 2 * r, r, {lighter(pal::PORTAL_CYAN, 0.3 * pulse), darker(pal::PORTAL_CYAN, 0.3)});
+        fillVertical(g, x - r, y - r * 0.7, 2 * r, r,
+                     {lighter(pal::PORTAL_CYAN, 0.3 * pulse), darker(pal::PORTAL_CYAN, 0.3)});
         g.moveTo(x - r, y + 1);
         g.cubicCurveTo(x - r, y - r * 0.9, x + r, y - r * 0.9, x + r, y + 1);
         g.lineTo(x - r, y + 1);
         g.endFill();
-        for (int s = 0; s < 3; ++s) flatCircle(g, x - r * 0.5 + s * r * 0.5, y - r * 0.35 + (s % 2) * r * 0.15, r * 0.12, pal::HIGHLIGHT, 0.8, false);
+        for (int s = 0; s < 3; ++s)
+            flatCircle(g, x - r * 0.5 + s * r * 0.5, y - r * 0.35 + (s % 2) * r * 0.15, r * 0.12,
+                       pal::HIGHLIGHT, 0.8, false);
     }
     noLine(g);
     g.beginFill(darker(pal::GRASS, 0.3));
@@ -230,8 +237,14 @@ void crystalCluster(Graphics& g, int f) {
         const double h = w * 3;
         const double tx = x + std::sin(a) * h, ty = -std::cos(a) * h;
         outline(g, 1, 1.6);
-        fillLinear(g, x - w, ty, 2 * w, h, 0, {lighter(pal::PORTAL_MAGENTA, 0.4), pal::PORTAL_MAGENTA, darker(pal::PORTAL_MAGENTA, 0.3)});
-        polygon(g, {{x - w / 2, 0}, {tx - w / 2, ty + w * 0.6}, {tx, ty}, {tx + w / 2, ty + w * 0.6}, {x + w / 2, 0}});
+        fillLinear(
+            g, x - w, ty, 2 * w, h, 0,
+            {lighter(pal::PORTAL_MAGENTA, 0.4), pal::PORTAL_MAGENTA, darker(pal::PORTAL_MAGENTA, 0.3)});
+        polygon(g, {{x - w / 2, 0},
+                    {tx - w / 2, ty + w * 0.6},
+                    {tx, ty},
+                    {tx + w / 2, ty + w * 0.6},
+                    {x + w / 2, 0}});
         g.endFill();
         line(g, 1, pal::HIGHLIGHT, 0.5);
         g.moveTo(x - w * 0.15, -2);
@@ -245,7 +258,14 @@ void crystalCluster(Graphics& g, int f) {
     const double y = -std::cos(shards[k][3]) * shards[k][2] * 2.3;
     noLine(g);
     g.beginFill(pal::HIGHLIGHT, 0.9);
-    polygon(g, {{x, y - s}, {x + s * 0.25, y - s * 0.25}, {x + s, y}, {x + s * 0.25, y + s * 0.25}, {x, y + s}, {x - s * 0.25, y + s * 0.25}, {x - s, y}, {x - s * 0.25, y - s * 0.25}});
+    polygon(g, {{x, y - s},
+                {x + s * 0.25, y - s * 0.25},
+                {x + s, y},
+                {x + s * 0.25, y + s * 0.25},
+                {x, y + s},
+                {x - s * 0.25, y + s * 0.25},
+                {x - s, y},
+                {x - s * 0.25, y - s * 0.25}});
     g.endFill();
 }
 
@@ -299,7 +319,8 @@ void porthole(Graphics& g, int f) {
         const double tw = 0.35 + 0.65 * (0.5 + 0.5 * loopSin(f, LOOP, k * 1.7));
         flatCircle(g, std::cos(a) * d, std::sin(a) * d, 0.8 + 0.8 * hash(k, 7), pal::HIGHLIGHT, tw, false);
     }
-    for (int k = 0; k < 8; ++k) rivet(g, std::cos(k * PI / 4) * 29.5, std::sin(k * PI / 4) * 29.5, 2);
+    for (int k = 0; k < 8; ++k)
+        rivet(g, std::cos(k * PI / 4) * 29.5, std::sin(k * PI / 4) * 29.5, 2);
     gloss(g, -18, -20, 20, 10, 0.4);
 }
 
@@ -332,7 +353,8 @@ void panel(Graphics& g, int f) {
     g.endFill();
     line(g, 1.4, pal::UI_GOOD, 0.9);
     g.moveTo(-32, 9);
-    for (int k = 0; k < 6; ++k) g.lineTo(-31 + k * 5, 9 + 5 * std::sin(k * 1.3 + phase(f, LOOP) * 2 * PI));
+    for (int k = 0; k < 6; ++k)
+        g.lineTo(-31 + k * 5, 9 + 5 * std::sin(k * 1.3 + phase(f, LOOP) * 2 * PI));
 }
 
 // ---- 12: the fern ---------------------------------------------------------------------------------
@@ -451,14 +473,17 @@ std::vector<SymbolDefinition> decorationSymbols() {
     add(out, 2, {kit::vector(plant)});
     out.push_back(kit::still("DecoSprite3.case", clockCase));
     out.push_back(kit::still("DecoSprite3.pendulum", pendulum));
-    add(out, 3, {kit::instance("DecoSprite3.case", ""),
-                 kit::instance("DecoSprite3.pendulum", "", 1, 0, swinging(0, 20, 12))});
+    add(out, 3,
+        {kit::instance("DecoSprite3.case", ""),
+         kit::instance("DecoSprite3.pendulum", "", 1, 0, swinging(0, 20, 12))});
     add(out, 4, {kit::vector(flask)});
     // Two meshed gears: 12 and 8 teeth, so the small one turns 1.5 times as fast, the other way.
     out.push_back(kit::still("DecoSprite5.big", [](Graphics& g) { gearShape(g, 30, 12, pal::METAL); }));
-    out.push_back(kit::still("DecoSprite5.small", [](Graphics& g) { gearShape(g, 20, 8, pal::MONSTER_ORANGE); }));
-    add(out, 5, {kit::instance("DecoSprite5.big", "", 1, 0, turning(-14, 0, 1.0 / 3)),
-                 kit::instance("DecoSprite5.small", "", 1, 0, turning(30, -14, -0.5, 22.5))});
+    out.push_back(
+        kit::still("DecoSprite5.small", [](Graphics& g) { gearShape(g, 20, 8, pal::MONSTER_ORANGE); }));
+    add(out, 5,
+        {kit::instance("DecoSprite5.big", "", 1, 0, turning(-14, 0, 1.0 / 3)),
+         kit::instance("DecoSprite5.small", "", 1, 0, turning(30, -14, -0.5, 22.5))});
     add(out, 6, {kit::vector(dripPipe)});
     add(out, 7, {kit::vector(mushrooms)});
     add(out, 8, {kit::vector(crystalCluster)});

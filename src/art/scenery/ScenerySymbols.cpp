@@ -7,7 +7,8 @@ namespace art {
 std::vector<SymbolDefinition> scenerySymbols() {
     std::vector<SymbolDefinition> symbols;
     for (auto group : {scenery::terrainSymbols, scenery::backgroundSymbols, scenery::decorationSymbols})
-        for (auto& d : group()) symbols.push_back(std::move(d));
+        for (auto& d : group())
+            symbols.push_back(std::move(d));
     return symbols;
 }
 

@@ -24,8 +24,8 @@ constexpr double GROUND_X = -60, GROUND_Y = -60, GROUND_W = 840, GROUND_H = 660;
 
 void ground(Graphics& g) {
     noLine(g);
-    fillVertical(g, GROUND_X, GROUND_Y, GROUND_W, GROUND_H, {lighter(pal::GROUND, 0.12), pal::GROUND, pal::GROUND_DARK},
-                 {}, {0, 110, 255});
+    fillVertical(g, GROUND_X, GROUND_Y, GROUND_W, GROUND_H,
+                 {lighter(pal::GROUND, 0.12), pal::GROUND, pal::GROUND_DARK}, {}, {0, 110, 255});
     g.drawRect(GROUND_X, GROUND_Y, GROUND_W, GROUND_H);
     g.endFill();
     // Soft bands of strata.
@@ -174,7 +174,8 @@ void stoneCorner(Graphics& g, int side) {
         const double r = 6.5 - 0.6 * (i % 3);
         const std::uint32_t c = mix(pal::METAL_DARK, pal::GROUND, 0.4 + 0.4 * hash(i, 29));
         outline(g, 0.9, 1.5);
-        fillRadial(g, stones[i].x - r * 0.3, stones[i].y - r * 0.3, r * 1.6, {lighter(c, 0.3), c, darker(c, 0.3)});
+        fillRadial(g, stones[i].x - r * 0.3, stones[i].y - r * 0.3, r * 1.6,
+                   {lighter(c, 0.3), c, darker(c, 0.3)});
         g.drawEllipse(stones[i].x - r * 1.2, stones[i].y - r, r * 2.4, r * 2);
         g.endFill();
     }
