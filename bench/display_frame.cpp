@@ -53,7 +53,8 @@ void drawPiece(Graphics& g, int kind, Lcg& rnd) {
         g.moveTo(size, 0);
         for (int i = 1; i <= 10; ++i) {
             const double a = i * M_PI / 5, r = i % 2 ? size * 0.45 : size;
-            g.curveTo(std::cos(a - 0.3) * size * 0.7, std::sin(a - 0.3) * size * 0.7, std::cos(a) * r, std::sin(a) * r);
+            g.curveTo(std::cos(a - 0.3) * size * 0.7, std::sin(a - 0.3) * size * 0.7, std::cos(a) * r,
+                      std::sin(a) * r);
         }
         break;
     default:
@@ -90,7 +91,8 @@ struct Scene {
                 shape->setY(rnd.range(-60, 60));
                 shape->setRotation(rnd.range(-180, 180));
                 shape->setScaleX(rnd.range(0.6, 1.3));
-                if (group % 2) sprite->addChild(shape);
+                if (group % 2)
+                    sprite->addChild(shape);
                 else {
                     shape->setX(shape->x() + sprite->x());
                     shape->setY(shape->y() + sprite->y());
@@ -105,8 +107,11 @@ struct Scene {
         }
         for (int i = 0; i < 20; ++i) {
             auto t = std::make_shared<TextField>();
-            t->setDefaultFormat(TextFormat{.font = "Comfortaa", .size = 12.0 + i % 5 * 3, .color = 0xFFFFFF,
-                                           .bold = i % 3 == 0, .align = i % 2 ? TextAlign::Center : TextAlign::Left});
+            t->setDefaultFormat(TextFormat{.font = "Comfortaa",
+                                           .size = 12.0 + i % 5 * 3,
+                                           .color = 0xFFFFFF,
+                                           .bold = i % 3 == 0,
+                                           .align = i % 2 ? TextAlign::Center : TextAlign::Left});
             t->setSelectable(false);
             t->setX(10 + (i % 4) * 172);
             t->setY(12 + (i / 4) * 100);
@@ -123,7 +128,8 @@ struct Scene {
         // The per-frame work of a game: objects turn, a counter changes its text.
         stage.addEventListener(Event::ENTER_FRAME, [this](Event&) {
             ++frame;
-            for (auto& o : turning) o->setRotation(o->rotation() + 2);
+            for (auto& o : turning)
+                o->setRotation(o->rotation() + 2);
             if (frame % 10 == 0) counter->setText("Frame " + std::to_string(frame));
         });
     }
@@ -180,8 +186,8 @@ BENCHMARK(BM_PresentCopy)->Unit(benchmark::kMillisecond);
 std::string bigText() {
     std::string t;
     for (int n = 0; t.size() < 200 * 1024; ++n)
-        t += "  <GAME_BLOCK x=\"" + std::to_string(n * 7 % 700) + "\" y=\"120.5\" angle=\"0\" type=\"METAL_BLOCK3\" id=\"" +
-             std::to_string(n) + "\"/>\n";
+        t += "  <GAME_BLOCK x=\"" + std::to_string(n * 7 % 700) +
+             "\" y=\"120.5\" angle=\"0\" type=\"METAL_BLOCK3\" id=\"" + std::to_string(n) + "\"/>\n";
     return t;
 }
 
@@ -243,10 +249,10 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& r : runs)
             if (r.iterations > 0)
-                ms[r.benchmark_name()] = r.GetAdjustedRealTime() *
-                                         (r.time_unit == benchmark::kMillisecond   ? 1.0
-                                          : r.time_unit == benchmark::kMicrosecond ? 1e-3
-                                                                                   : 1e-6);
+                ms[r.benchmark_name()] =
+                    r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMillisecond   ? 1.0
+                                               : r.time_unit == benchmark::kMicrosecond ? 1e-3
+                                                                                        : 1e-6);
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -260,16 +266,19 @@ int main(int argc, char** argv) {
     auto get = [&](const char* name) { return reporter.ms.count(name) ? reporter.ms[name] : -1.0; };
     const double frame = get("BM_StageFrame"), present = get("BM_PresentCopy");
     if (frame >= 0 && present >= 0) {
-        std::printf("display frame (200 shapes, 20 turning, 20 text fields, 700x525): %.2f ms + present %.3f ms = "
-                    "%.2f ms per frame (target %.1f ms): %s\n",
-                    frame, present, frame + present, FRAME_TARGET_MS,
-                    frame + present < FRAME_TARGET_MS ? "met" : "MISSED");
+        std::printf(
+            "display frame (200 shapes, 20 turning, 20 text fields, 700x525): %.2f ms + present %.3f ms = "
+            "%.2f ms per frame (target %.1f ms): %s\n",
+            frame, present, frame + present, FRAME_TARGET_MS,
+            frame + present < FRAME_TARGET_MS ? "met" : "MISSED");
     }
     if (get("BM_StageFrameAllTurning") >= 0)
-        std::printf("worst case, all 200 shapes turning every frame: %.2f ms\n", get("BM_StageFrameAllTurning"));
+        std::printf("worst case, all 200 shapes turning every frame: %.2f ms\n",
+                    get("BM_StageFrameAllTurning"));
     if (get("BM_Frame200KBText") >= 0)
-        std::printf("200 KB text field: frame %.2f ms, keystroke %.2f ms, set text %.1f ms\n", get("BM_Frame200KBText"),
-                    get("BM_Keystroke200KBText") / 2, get("BM_Load200KBText/iterations:3"));
+        std::printf("200 KB text field: frame %.2f ms, keystroke %.2f ms, set text %.1f ms\n",
+                    get("BM_Frame200KBText"), get("BM_Keystroke200KBText") / 2,
+                    get("BM_Load200KBText/iterations:3"));
     benchmark::Shutdown();
     return 0;
 }

@@ -35,7 +35,9 @@ class BoundsBuilder {
     }
     bool any() const { return any_; }
     // (0, 0, 0, 0) when nothing was added.
-    Rectangle rect() const { return any_ ? Rectangle{minX_, minY_, maxX_ - minX_, maxY_ - minY_} : Rectangle{}; }
+    Rectangle rect() const {
+        return any_ ? Rectangle{minX_, minY_, maxX_ - minX_, maxY_ - minY_} : Rectangle{};
+    }
 
   private:
     bool any_ = false;

@@ -12,8 +12,10 @@ namespace {
 
 double normaliseDegrees(double deg) {
     double r = std::fmod(deg, 360.0);
-    if (r > 180) r -= 360;
-    else if (r <= -180) r += 360;
+    if (r > 180)
+        r -= 360;
+    else if (r <= -180)
+        r += 360;
     return r;
 }
 
@@ -74,7 +76,9 @@ const Matrix& DisplayObject::localMatrix() const {
     return matrix_;
 }
 
-Matrix DisplayObject::transformMatrix() const { return localMatrix(); }
+Matrix DisplayObject::transformMatrix() const {
+    return localMatrix();
+}
 
 void DisplayObject::setTransformMatrix(const Matrix& m) {
     if (!m.isFinite()) return;
@@ -89,13 +93,15 @@ void DisplayObject::setTransformMatrix(const Matrix& m) {
 
 Matrix DisplayObject::concatenatedMatrix() const {
     Matrix m = localMatrix();
-    for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    for (const DisplayObject* p = parent_; p; p = p->parent_)
+        m = p->localMatrix() * m;
     return m;
 }
 
 const DisplayObject* DisplayObject::root() const {
     const DisplayObject* r = this;
-    while (r->parent_) r = r->parent_;
+    while (r->parent_)
+        r = r->parent_;
     return r;
 }
 
@@ -103,14 +109,18 @@ void DisplayObject::removeFromParent() {
     if (parent_) parent_->removeChild(this);
 }
 
-EventDispatcher* DisplayObject::bubbleParent() const { return parent_; }
+EventDispatcher* DisplayObject::bubbleParent() const {
+    return parent_;
+}
 
 void DisplayObject::setStageTree(Stage* stage) {
     if (stage_ && stage_ != stage && stage_ != this) stage_->objectLeft(*this);
     stage_ = stage;
 }
 
-Point DisplayObject::localToGlobal(const Point& p) const { return concatenatedMatrix().transformPoint(p); }
+Point DisplayObject::localToGlobal(const Point& p) const {
+    return concatenatedMatrix().transformPoint(p);
+}
 
 Point DisplayObject::globalToLocal(const Point& p) const {
     auto inv = concatenatedMatrix().inverted();

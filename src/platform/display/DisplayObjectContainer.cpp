@@ -18,7 +18,8 @@ std::string describe(const DisplayObject* o) {
 void flatten(const std::shared_ptr<DisplayObject>& o, std::vector<std::shared_ptr<DisplayObject>>& out) {
     out.push_back(o);
     if (auto* c = dynamic_cast<DisplayObjectContainer*>(o.get()))
-        for (const auto& child : c->children()) flatten(child, out);
+        for (const auto& child : c->children())
+            flatten(child, out);
 }
 
 void dispatchStageEvent(const std::shared_ptr<DisplayObject>& subtree, const char* type, const Stage* stage) {
@@ -33,7 +34,9 @@ void dispatchStageEvent(const std::shared_ptr<DisplayObject>& subtree, const cha
 
 } // namespace
 
-DisplayObjectContainer::~DisplayObjectContainer() { releaseChildren(); }
+DisplayObjectContainer::~DisplayObjectContainer() {
+    releaseChildren();
+}
 
 void DisplayObjectContainer::releaseChildren() {
     for (auto& c : children_) {
@@ -45,10 +48,12 @@ void DisplayObjectContainer::releaseChildren() {
 
 void DisplayObjectContainer::checkAddable(const std::shared_ptr<DisplayObject>& child) const {
     if (!child) throw std::invalid_argument("addChild: the child is null");
-    if (dynamic_cast<const Stage*>(child.get())) throw std::invalid_argument("addChild: a stage cannot be a child");
+    if (dynamic_cast<const Stage*>(child.get()))
+        throw std::invalid_argument("addChild: a stage cannot be a child");
     auto* asContainer = dynamic_cast<const DisplayObjectContainer*>(child.get());
     if (asContainer && asContainer->contains(this))
-        throw std::invalid_argument("addChild: " + describe(child.get()) + " cannot be added into itself or its descendant");
+        throw std::invalid_argument("addChild: " + describe(child.get()) +
+                                    " cannot be added into itself or its descendant");
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(std::shared_ptr<DisplayObject> child) {
@@ -58,11 +63,13 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(std::shared_ptr<
     return children_[top];
 }
 
-std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
+std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child,
+                                                                  int index) {
     checkAddable(child);
     const int limit = child->parent_ == this ? numChildren() - 1 : numChildren();
     if (index < 0 || index > limit)
-        throw std::out_of_range("addChildAt: index " + std::to_string(index) + " outside 0.." + std::to_string(limit));
+        throw std::out_of_range("addChildAt: index " + std::to_string(index) + " outside 0.." +
+                                std::to_string(limit));
     insert(std::move(child), index);
     return children_[index];
 }
@@ -105,7 +112,8 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
 }
 
 void DisplayObjectContainer::removeChildren() {
-    while (!children_.empty()) removeChild(children_.back().get());
+    while (!children_.empty())
+        removeChild(children_.back().get());
 }
 
 void DisplayObjectContainer::detach(size_t index) {
@@ -158,7 +166,9 @@ void DisplayObjectContainer::swapChildrenAt(int i, int j) {
     std::swap(children_[i], children_[j]);
 }
 
-void DisplayObjectContainer::bringToFront(const DisplayObject* child) { setChildIndex(child, numChildren() - 1); }
+void DisplayObjectContainer::bringToFront(const DisplayObject* child) {
+    setChildIndex(child, numChildren() - 1);
+}
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {
     for (const DisplayObject* o = object; o; o = o->parent()) {
@@ -169,15 +179,18 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
 
 void DisplayObjectContainer::setStageTree(Stage* s) {
     DisplayObject::setStageTree(s);
-    for (auto& c : children_) c->setStageTree(s);
+    for (auto& c : children_)
+        c->setStageTree(s);
 }
 
 void DisplayObjectContainer::draw(RenderContext& rc, const Matrix& world, double alpha) {
     // Index loop: a child never changes the list while drawing, but stay safe if one does.
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->render(rc, world, alpha);
+    for (size_t i = 0; i < children_.size(); ++i)
+        children_[i]->render(rc, world, alpha);
 }
 
-void DisplayObjectContainer::collectBounds(const Matrix& toTarget, bool withStrokes, BoundsBuilder& out) const {
+void DisplayObjectContainer::collectBounds(const Matrix& toTarget, bool withStrokes,
+                                           BoundsBuilder& out) const {
     for (const auto& c : children_)
         if (c->visible()) c->collectBounds(toTarget * c->localMatrix(), withStrokes, out);
 }

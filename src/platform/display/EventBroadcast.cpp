@@ -21,7 +21,9 @@ std::vector<EventDispatcher*>* listFor(std::string_view type) {
 
 } // namespace
 
-bool EventBroadcast::isBroadcastType(std::string_view type) { return listFor(type) != nullptr; }
+bool EventBroadcast::isBroadcastType(std::string_view type) {
+    return listFor(type) != nullptr;
+}
 
 void EventBroadcast::add(std::string_view type, EventDispatcher* d) {
     auto* list = listFor(type);
@@ -33,7 +35,8 @@ void EventBroadcast::remove(std::string_view type, EventDispatcher* d) {
 }
 
 void EventBroadcast::removeAll(EventDispatcher* d) {
-    for (auto type : TYPES) remove(type, d);
+    for (auto type : TYPES)
+        remove(type, d);
 }
 
 void EventBroadcast::collect(std::string_view type, std::vector<std::shared_ptr<EventDispatcher>>& out) {
@@ -42,7 +45,8 @@ void EventBroadcast::collect(std::string_view type, std::vector<std::shared_ptr<
     if (!list) return;
     for (EventDispatcher* d : *list) {
         std::shared_ptr<EventDispatcher> owned = d->weak_from_this().lock();
-        out.push_back(owned ? std::move(owned) : std::shared_ptr<EventDispatcher>(std::shared_ptr<void>(), d));
+        out.push_back(owned ? std::move(owned)
+                            : std::shared_ptr<EventDispatcher>(std::shared_ptr<void>(), d));
     }
 }
 

@@ -19,7 +19,9 @@ struct DepthGuard {
 
 } // namespace
 
-EventDispatcher::~EventDispatcher() { EventBroadcast::removeAll(this); }
+EventDispatcher::~EventDispatcher() {
+    EventBroadcast::removeAll(this);
+}
 
 EventDispatcher::TypeList* EventDispatcher::find(std::string_view type) {
     for (auto& l : lists_)
@@ -64,7 +66,8 @@ bool EventDispatcher::removeEventListener(std::string_view type, ListenerId id) 
 void EventDispatcher::removeEventListeners(std::string_view type) {
     TypeList* list = find(type);
     if (!list) return;
-    for (auto& e : list->entries) e.fn.reset();
+    for (auto& e : list->entries)
+        e.fn.reset();
     if (list->live > 0) noteGone(type);
     list->live = 0;
     if (dispatching_ == 0) compact();
@@ -72,7 +75,8 @@ void EventDispatcher::removeEventListeners(std::string_view type) {
 
 void EventDispatcher::removeAllEventListeners() {
     for (auto& list : lists_) {
-        for (auto& e : list.entries) e.fn.reset();
+        for (auto& e : list.entries)
+            e.fn.reset();
         list.live = 0;
     }
     EventBroadcast::removeAll(this);
@@ -89,7 +93,8 @@ void EventDispatcher::noteGone(std::string_view type) {
 }
 
 void EventDispatcher::compact() {
-    for (auto& list : lists_) std::erase_if(list.entries, [](const Entry& e) { return !e.fn; });
+    for (auto& list : lists_)
+        std::erase_if(list.entries, [](const Entry& e) { return !e.fn; });
     std::erase_if(lists_, [](const TypeList& l) { return l.entries.empty(); });
 }
 
@@ -124,7 +129,8 @@ void EventDispatcher::dispatchEvent(Event& event) {
     std::vector<std::shared_ptr<EventDispatcher>> path;
     for (EventDispatcher* d = this; d; d = d->bubbleParent()) {
         std::shared_ptr<EventDispatcher> owned = d->weak_from_this().lock();
-        path.push_back(owned ? std::move(owned) : std::shared_ptr<EventDispatcher>(std::shared_ptr<void>(), d));
+        path.push_back(owned ? std::move(owned)
+                             : std::shared_ptr<EventDispatcher>(std::shared_ptr<void>(), d));
     }
     for (auto& d : path) {
         d->invoke(event, limit);

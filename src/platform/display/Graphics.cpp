@@ -11,12 +11,22 @@ namespace {
 constexpr double KAPPA = 0.5522847498307936; // cubic approximation of a quarter circle
 constexpr double GRADIENT_HALF = 819.2;
 
-bool finite(double a) { return std::isfinite(a); }
-template <class... T> bool finite(double a, T... rest) { return std::isfinite(a) && finite(rest...); }
+bool finite(double a) {
+    return std::isfinite(a);
+}
+template <class... T> bool finite(double a, T... rest) {
+    return std::isfinite(a) && finite(rest...);
+}
 
-double red(std::uint32_t c) { return ((c >> 16) & 0xFF) / 255.0; }
-double green(std::uint32_t c) { return ((c >> 8) & 0xFF) / 255.0; }
-double blue(std::uint32_t c) { return (c & 0xFF) / 255.0; }
+double red(std::uint32_t c) {
+    return ((c >> 16) & 0xFF) / 255.0;
+}
+double green(std::uint32_t c) {
+    return ((c >> 8) & 0xFF) / 255.0;
+}
+double blue(std::uint32_t c) {
+    return (c & 0xFF) / 255.0;
+}
 
 // Roots in (0, 1) of a t^2 + b t + c, added to `out` as far as there is room.
 int unitRoots(double a, double b, double c, double out[2]) {
@@ -144,8 +154,8 @@ void Graphics::lineStyle() {
     touch();
 }
 
-void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha, CapsStyle caps, JointStyle joints,
-                         double miterLimit) {
+void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha, CapsStyle caps,
+                         JointStyle joints, double miterLimit) {
     flushStroke();
     if (!finite(thickness)) {
         lineOn_ = false; // no thickness: no line, as lineStyle()
@@ -153,8 +163,12 @@ void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha, Ca
         return;
     }
     lineOn_ = true;
-    line_ = Line{std::clamp(thickness, 0.0, 255.0), color & 0xFFFFFF, finite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 1.0,
-                 caps, joints, finite(miterLimit) ? std::clamp(miterLimit, 1.0, 255.0) : 3.0};
+    line_ = Line{std::clamp(thickness, 0.0, 255.0),
+                 color & 0xFFFFFF,
+                 finite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 1.0,
+                 caps,
+                 joints,
+                 finite(miterLimit) ? std::clamp(miterLimit, 1.0, 255.0) : 3.0};
     touch();
 }
 
@@ -170,8 +184,9 @@ void Graphics::beginGradientFill(GradientType type, const std::vector<std::uint3
                                  const std::vector<double>& alphas, const std::vector<double>& ratios,
                                  const Matrix& matrix, double focalPointRatio) {
     if (colors.empty() || colors.size() != alphas.size() || colors.size() != ratios.size())
-        throw std::invalid_argument("beginGradientFill: colours, alphas and ratios must be non-empty lists of "
-                                    "equal length");
+        throw std::invalid_argument(
+            "beginGradientFill: colours, alphas and ratios must be non-empty lists of "
+            "equal length");
     auto g = std::make_shared<Gradient>();
     g->type = type;
     g->matrix = matrix.isFinite() ? matrix : Matrix(0, 0, 0, 0, 0, 0);
@@ -181,7 +196,8 @@ void Graphics::beginGradientFill(GradientType type, const std::vector<std::uint3
         // Stops must not go backwards; a ratio below the previous one is held at it.
         const double r = finite(ratios[i]) ? std::clamp(ratios[i], 0.0, 255.0) / 255.0 : last;
         last = std::max(last, r);
-        g->stops.push_back({last, colors[i] & 0xFFFFFF, finite(alphas[i]) ? std::clamp(alphas[i], 0.0, 1.0) : 1.0});
+        g->stops.push_back(
+            {last, colors[i] & 0xFFFFFF, finite(alphas[i]) ? std::clamp(alphas[i], 0.0, 1.0) : 1.0});
     }
     endFill();
     fillOpen_ = true;
@@ -191,7 +207,8 @@ void Graphics::beginGradientFill(GradientType type, const std::vector<std::uint3
 }
 
 void Graphics::closeFillSubpath() {
-    if (fillPath_.hasSegments() && !(pen_ == subpathStart_)) segment({PathOp::Kind::Line, subpathStart_.x, subpathStart_.y, 0, 0, 0, 0});
+    if (fillPath_.hasSegments() && !(pen_ == subpathStart_))
+        segment({PathOp::Kind::Line, subpathStart_.x, subpathStart_.y, 0, 0, 0, 0});
 }
 
 void Graphics::endFill() {
@@ -200,7 +217,8 @@ void Graphics::endFill() {
     flushStroke();
     if (fillPath_.hasSegments()) items_.push_back(Item{true, fill_, {}, std::move(fillPath_.ops)});
     fillPath_.ops.clear();
-    for (auto& l : pendingLines_) items_.push_back(std::move(l));
+    for (auto& l : pendingLines_)
+        items_.push_back(std::move(l));
     pendingLines_.clear();
     fillOpen_ = false;
     touch();
@@ -277,7 +295,9 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, 
     cubicCurveTo(x, y + ry - ky, x + rx - kx, y, x + rx, y);
 }
 
-void Graphics::drawCircle(double x, double y, double radius) { drawEllipse(x - radius, y - radius, 2 * radius, 2 * radius); }
+void Graphics::drawCircle(double x, double y, double radius) {
+    drawEllipse(x - radius, y - radius, 2 * radius, 2 * radius);
+}
 
 void Graphics::drawEllipse(double x, double y, double w, double h) {
     if (!finite(x, y, w, h)) return;
@@ -290,7 +310,9 @@ void Graphics::drawEllipse(double x, double y, double w, double h) {
     cubicCurveTo(cx + kx, cy - ry, cx + rx, cy - ky, cx + rx, cy);
 }
 
-bool Graphics::isEmpty() const { return view().empty(); }
+bool Graphics::isEmpty() const {
+    return view().empty();
+}
 
 double Graphics::strokeOverhang() const {
     double most = 0;
@@ -306,12 +328,14 @@ double Graphics::strokeOverhang() const {
 }
 
 const std::vector<Graphics::Item>& Graphics::view() const {
-    const bool open = (fillOpen_ && fillPath_.hasSegments()) || !pendingLines_.empty() || linePath_.hasSegments();
+    const bool open =
+        (fillOpen_ && fillPath_.hasSegments()) || !pendingLines_.empty() || linePath_.hasSegments();
     if (!open) return items_;
     if (viewDirty_) {
         view_ = items_;
         if (fillOpen_ && fillPath_.hasSegments()) view_.push_back(Item{true, fill_, {}, fillPath_.ops});
-        for (const auto& l : pendingLines_) view_.push_back(l);
+        for (const auto& l : pendingLines_)
+            view_.push_back(l);
         if (linePath_.hasSegments()) view_.push_back(Item{false, {}, line_, linePath_.ops});
         viewDirty_ = false;
     }
@@ -321,9 +345,15 @@ const std::vector<Graphics::Item>& Graphics::view() const {
 void Graphics::appendPath(cairo_t* cr, const std::vector<PathOp>& path) {
     for (const auto& op : path) {
         switch (op.kind) {
-        case PathOp::Kind::Move: cairo_move_to(cr, op.x, op.y); break;
-        case PathOp::Kind::Line: cairo_line_to(cr, op.x, op.y); break;
-        case PathOp::Kind::Curve: cairo_curve_to(cr, op.c1x, op.c1y, op.c2x, op.c2y, op.x, op.y); break;
+        case PathOp::Kind::Move:
+            cairo_move_to(cr, op.x, op.y);
+            break;
+        case PathOp::Kind::Line:
+            cairo_line_to(cr, op.x, op.y);
+            break;
+        case PathOp::Kind::Curve:
+            cairo_curve_to(cr, op.c1x, op.c1y, op.c2x, op.c2y, op.x, op.y);
+            break;
         }
     }
 }
@@ -384,7 +414,8 @@ void Graphics::collectBounds(const Matrix& m, bool withStrokes, BoundsBuilder& o
         for (const auto& op : item.path) {
             const double x = m.mapX(op.x, op.y), y = m.mapY(op.x, op.y);
             switch (op.kind) {
-            case PathOp::Kind::Move: break;
+            case PathOp::Kind::Move:
+                break;
             case PathOp::Kind::Line:
                 b.add(px, py);
                 b.add(x, y);
@@ -397,13 +428,16 @@ void Graphics::collectBounds(const Matrix& m, bool withStrokes, BoundsBuilder& o
                 // Extremes of each coordinate where the derivative of the cubic is zero.
                 double ts[2];
                 for (int axis = 0; axis < 2; ++axis) {
-                    const double p0 = axis ? py : px, p1 = axis ? ay : ax, p2 = axis ? by : bx, p3 = axis ? y : x;
+                    const double p0 = axis ? py : px, p1 = axis ? ay : ax, p2 = axis ? by : bx,
+                                 p3 = axis ? y : x;
                     const double d0 = p1 - p0, d1 = p2 - p1, d2 = p3 - p2;
                     const int n = unitRoots(d0 - 2 * d1 + d2, 2 * (d1 - d0), d0, ts);
                     for (int i = 0; i < n; ++i) {
                         const double v = cubicAt(p0, p1, p2, p3, ts[i]);
-                        if (axis) b.add(px, v);
-                        else b.add(v, py);
+                        if (axis)
+                            b.add(px, v);
+                        else
+                            b.add(v, py);
                     }
                 }
                 break;

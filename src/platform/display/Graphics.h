@@ -34,8 +34,9 @@ class Graphics {
 
     // No line from here on.
     void lineStyle();
-    void lineStyle(double thickness, std::uint32_t color = 0, double alpha = 1, CapsStyle caps = CapsStyle::Round,
-                   JointStyle joints = JointStyle::Round, double miterLimit = 3);
+    void lineStyle(double thickness, std::uint32_t color = 0, double alpha = 1,
+                   CapsStyle caps = CapsStyle::Round, JointStyle joints = JointStyle::Round,
+                   double miterLimit = 3);
     void beginFill(std::uint32_t color, double alpha = 1);
     // Colour stops: colours, alphas and ratios (0..255 along the gradient) of equal count, at least
     // one, else std::invalid_argument. The gradient spans -819.2..819.2 (x for linear, the radius for
@@ -54,7 +55,8 @@ class Graphics {
     void drawRect(double x, double y, double width, double height);
     // Corners are quarter ellipses ellipseWidth x ellipseHeight across (ellipseHeight < 0: the same
     // as ellipseWidth), limited to the rectangle.
-    void drawRoundRect(double x, double y, double width, double height, double ellipseWidth, double ellipseHeight = -1);
+    void drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
+                       double ellipseHeight = -1);
     void drawCircle(double x, double y, double radius);
     // The ellipse inscribed in the box (x, y, width, height).
     void drawEllipse(double x, double y, double width, double height);
@@ -77,7 +79,7 @@ class Graphics {
   private:
     struct PathOp {
         enum class Kind : std::uint8_t { Move, Line, Curve } kind;
-        double x, y;         // end point
+        double x, y;               // end point
         double c1x, c1y, c2x, c2y; // cubic control points (Curve)
     };
     struct Gradient;

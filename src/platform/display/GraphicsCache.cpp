@@ -11,7 +11,9 @@ constexpr long MAX_PIXELS = 1024 * 1024;
 
 } // namespace
 
-GraphicsCache::~GraphicsCache() { clear(); }
+GraphicsCache::~GraphicsCache() {
+    clear();
+}
 
 void GraphicsCache::releasePixels() {
     if (pattern_) cairo_pattern_destroy(pattern_);
@@ -26,9 +28,10 @@ void GraphicsCache::clear() {
     seen_ = boundsValid_ = false;
 }
 
-bool GraphicsCache::fill(cairo_t* target, const Graphics& g, const cairo_matrix_t& device, double alpha, int x, int y,
-                         int w, int h) {
-    if (!surface_ || cairo_image_surface_get_width(surface_) != w || cairo_image_surface_get_height(surface_) != h) {
+bool GraphicsCache::fill(cairo_t* target, const Graphics& g, const cairo_matrix_t& device, double alpha,
+                         int x, int y, int w, int h) {
+    if (!surface_ || cairo_image_surface_get_width(surface_) != w ||
+        cairo_image_surface_get_height(surface_) != h) {
         releasePixels();
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
@@ -69,8 +72,8 @@ void GraphicsCache::draw(RenderContext& rc, const Graphics& g, const Matrix& wor
 
     // Where the drawing can leave pixels: its bounds, what a line may reach beyond them, and a
     // pixel for antialiasing; only what the clip lets through.
-    if (!boundsValid_ || boundsVersion_ != g.version() || boundsA_ != d.a || boundsB_ != d.b || boundsC_ != d.c ||
-        boundsD_ != d.d) {
+    if (!boundsValid_ || boundsVersion_ != g.version() || boundsA_ != d.a || boundsB_ != d.b ||
+        boundsC_ != d.c || boundsD_ != d.d) {
         BoundsBuilder b;
         g.collectBounds(Matrix(d.a, d.b, d.c, d.d, 0, 0), true, b);
         const double margin = 2 + g.strokeOverhang() * std::max(std::hypot(d.a, d.c), std::hypot(d.b, d.d));

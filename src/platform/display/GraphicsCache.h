@@ -32,14 +32,15 @@ class GraphicsCache {
     struct Key {
         std::uint64_t version = 0;
         double a = 0, b = 0, c = 0, d = 0; // device matrix
-        int fx = 0, fy = 0;                 // the translation's fraction, in 64ths of a pixel
+        int fx = 0, fy = 0;                // the translation's fraction, in 64ths of a pixel
         double alpha = 0;
         int clipX = 0, clipY = 0, clipW = 0, clipH = 0; // the visible part, relative to the picture
         friend bool operator==(const Key&, const Key&) = default;
     };
 
     void releasePixels();
-    bool fill(cairo_t* cr, const Graphics& g, const cairo_matrix_t& device, double alpha, int x, int y, int w, int h);
+    bool fill(cairo_t* cr, const Graphics& g, const cairo_matrix_t& device, double alpha, int x, int y, int w,
+              int h);
 
     // The drawing's device bounds (margins included) apart from the translation, kept while the
     // content and the matrix's linear part stay the same.

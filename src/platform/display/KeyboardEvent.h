@@ -13,7 +13,8 @@ class KeyboardEvent : public Event {
     static constexpr const char* KEY_UP = "keyUp";
 
     KeyboardEvent(std::string_view type, int keyCode, std::uint32_t charCode, bool shift, bool ctrl, bool alt)
-        : Event(type, true), keyCode(keyCode), charCode(charCode), shiftKey(shift), ctrlKey(ctrl), altKey(alt) {}
+        : Event(type, true), keyCode(keyCode), charCode(charCode), shiftKey(shift), ctrlKey(ctrl),
+          altKey(alt) {}
 
     int keyCode;
     std::uint32_t charCode;

@@ -9,11 +9,17 @@ void Matrix::translate(double dx, double dy) {
     ty += dy;
 }
 
-void Matrix::scale(double sx, double sy) { *this = Matrix(raster::Matrix::scaling(sx, sy)) * *this; }
+void Matrix::scale(double sx, double sy) {
+    *this = Matrix(raster::Matrix::scaling(sx, sy)) * *this;
+}
 
-void Matrix::rotate(double radians) { *this = Matrix(raster::Matrix::rotation(radians)) * *this; }
+void Matrix::rotate(double radians) {
+    *this = Matrix(raster::Matrix::rotation(radians)) * *this;
+}
 
-void Matrix::concat(const Matrix& after) { *this = after * *this; }
+void Matrix::concat(const Matrix& after) {
+    *this = after * *this;
+}
 
 bool Matrix::invert() {
     auto inv = inverted();

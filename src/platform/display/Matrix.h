@@ -10,7 +10,8 @@ namespace display {
 class Matrix : public raster::Matrix {
   public:
     Matrix() = default;
-    Matrix(double a, double b, double c, double d, double tx, double ty) : raster::Matrix{a, b, c, d, tx, ty} {}
+    Matrix(double a, double b, double c, double d, double tx, double ty)
+        : raster::Matrix{a, b, c, d, tx, ty} {}
     Matrix(const raster::Matrix& m) : raster::Matrix(m) {}
 
     void identity() { *this = Matrix(); }

@@ -28,7 +28,9 @@ struct Rectangle {
     // The smallest rectangle holding both; an empty operand is ignored.
     Rectangle unionWith(const Rectangle& r) const;
     // Grown by dx on the left and right and dy at the top and bottom.
-    Rectangle inflated(double dx, double dy) const { return {x - dx, y - dy, width + 2 * dx, height + 2 * dy}; }
+    Rectangle inflated(double dx, double dy) const {
+        return {x - dx, y - dy, width + 2 * dx, height + 2 * dy};
+    }
 
     friend bool operator==(const Rectangle&, const Rectangle&) = default;
     friend std::ostream& operator<<(std::ostream& os, const Rectangle& r) {

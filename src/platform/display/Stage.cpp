@@ -23,12 +23,15 @@ void addTree(const DisplayObjectContainer& c, std::vector<std::shared_ptr<Displa
 } // namespace
 
 Stage::Stage(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)), clipboard_(std::make_shared<MemoryClipboard>()) {
+    : width_(std::max(1, width)), height_(std::max(1, height)),
+      clipboard_(std::make_shared<MemoryClipboard>()) {
     DisplayObjectContainer::setStageTree(this);
 }
 
 // The tree goes first, while the stage can still hear objects leaving it.
-Stage::~Stage() { releaseChildren(); }
+Stage::~Stage() {
+    releaseChildren();
+}
 
 void Stage::objectLeft(DisplayObject& object) {
     if (focus_.lock().get() != &object) return;
@@ -121,7 +124,8 @@ DisplayObject* Stage::targetAt(double x, double y) {
     return t ? t : this;
 }
 
-void Stage::dispatchMouse(const char* type, bool bubbles, DisplayObject* target, DisplayObject* related, int delta) {
+void Stage::dispatchMouse(const char* type, bool bubbles, DisplayObject* target, DisplayObject* related,
+                          int delta) {
     MouseEvent e(type, bubbles);
     e.stageX = mouseX_;
     e.stageY = mouseY_;
@@ -140,13 +144,16 @@ void Stage::dispatchMouse(const char* type, bool bubbles, DisplayObject* target,
 void Stage::updateHover(DisplayObject* target) {
     if (target == this) target = nullptr;
     std::vector<std::shared_ptr<DisplayObject>> now;
-    for (DisplayObject* o = target; o && o != this; o = o->parent()) now.push_back(o->shared());
+    for (DisplayObject* o = target; o && o != this; o = o->parent())
+        now.push_back(o->shared());
     std::vector<std::shared_ptr<DisplayObject>> before;
-    for (auto& w : hover_) before.push_back(w.lock());
+    for (auto& w : hover_)
+        before.push_back(w.lock());
     DisplayObject* old = before.empty() ? nullptr : before.front().get();
 
     hover_.clear();
-    for (auto& o : now) hover_.push_back(o);
+    for (auto& o : now)
+        hover_.push_back(o);
     if (old == target) return;
 
     auto holds = [](const std::vector<std::shared_ptr<DisplayObject>>& chain, const DisplayObject* o) {
@@ -156,7 +163,8 @@ void Stage::updateHover(DisplayObject* target) {
     DisplayObject* oldOnStage = old && old->stage() == this ? old : nullptr;
     if (oldOnStage) dispatchMouse(MouseEvent::MOUSE_OUT, true, oldOnStage, target);
     for (auto& o : before)
-        if (o && o->stage() == this && !holds(now, o.get())) dispatchMouse(MouseEvent::ROLL_OUT, false, o.get(), target);
+        if (o && o->stage() == this && !holds(now, o.get()))
+            dispatchMouse(MouseEvent::ROLL_OUT, false, o.get(), target);
     for (auto it = now.rbegin(); it != now.rend(); ++it)
         if ((*it)->stage() == this && !holds(before, it->get()))
             dispatchMouse(MouseEvent::ROLL_OVER, false, it->get(), oldOnStage);
@@ -202,7 +210,8 @@ void Stage::movePointer(double x, double y) {
 void Stage::mouseMove(double x, double y) {
     movePointer(x, y);
     updateDrag();
-    if (auto p = alive(pressed_, this); p && buttonDown_) p->pointerDragged(p->globalToLocal({mouseX_, mouseY_}));
+    if (auto p = alive(pressed_, this); p && buttonDown_)
+        p->pointerDragged(p->globalToLocal({mouseX_, mouseY_}));
     DisplayObject* t = targetAt(mouseX_, mouseY_);
     std::shared_ptr<DisplayObject> held = t == this ? nullptr : t->shared();
     updateHover(t);
@@ -218,10 +227,14 @@ void Stage::mouseDown(double x, double y) {
     buttonDown_ = true;
     std::shared_ptr<DisplayObject> target = t == this ? nullptr : t->shared();
     pressed_ = target;
-    if (target && target->takesFocusOnPress()) setFocus(target);
-    else setFocus(nullptr);
-    if (target && target->stage() == this) target->pointerPressed(target->globalToLocal({mouseX_, mouseY_}), shift_);
-    if (!target || target->stage() == this) dispatchMouse(MouseEvent::MOUSE_DOWN, true, target ? target.get() : this);
+    if (target && target->takesFocusOnPress())
+        setFocus(target);
+    else
+        setFocus(nullptr);
+    if (target && target->stage() == this)
+        target->pointerPressed(target->globalToLocal({mouseX_, mouseY_}), shift_);
+    if (!target || target->stage() == this)
+        dispatchMouse(MouseEvent::MOUSE_DOWN, true, target ? target.get() : this);
 }
 
 void Stage::mouseUp(double x, double y) {
@@ -290,7 +303,9 @@ void Stage::setFocus(std::shared_ptr<DisplayObject> object) {
     }
 }
 
-std::shared_ptr<DisplayObject> Stage::focus() const { return alive(focus_, this); }
+std::shared_ptr<DisplayObject> Stage::focus() const {
+    return alive(focus_, this);
+}
 
 bool Stage::wantsTextInput() const {
     auto f = focus();
@@ -317,8 +332,10 @@ void Stage::keyUp(int keyCode, std::uint32_t charCode, bool shift, bool ctrl, bo
     alt_ = alt;
     std::shared_ptr<DisplayObject> f = focus();
     KeyboardEvent e(KeyboardEvent::KEY_UP, keyCode, charCode, shift, ctrl, alt);
-    if (f) f->dispatchEvent(e);
-    else dispatchEvent(e);
+    if (f)
+        f->dispatchEvent(e);
+    else
+        dispatchEvent(e);
 }
 
 void Stage::textInput(const std::string& utf8) {
@@ -326,9 +343,13 @@ void Stage::textInput(const std::string& utf8) {
     if (f && f->takesTextInput()) f->textTyped(utf8);
 }
 
-void Stage::activate() { broadcast(Event::ACTIVATE); }
+void Stage::activate() {
+    broadcast(Event::ACTIVATE);
+}
 
-void Stage::deactivate() { broadcast(Event::DEACTIVATE); }
+void Stage::deactivate() {
+    broadcast(Event::DEACTIVATE);
+}
 
 void Stage::setClipboard(std::shared_ptr<Clipboard> clipboard) {
     clipboard_ = clipboard ? std::move(clipboard) : std::make_shared<MemoryClipboard>();

@@ -91,8 +91,8 @@ class Stage : public DisplayObjectContainer {
     void movePointer(double x, double y);
     void updateHover(DisplayObject* target);
     void updateDrag();
-    void dispatchMouse(const char* type, bool bubbles, DisplayObject* target, DisplayObject* related = nullptr,
-                       int delta = 0);
+    void dispatchMouse(const char* type, bool bubbles, DisplayObject* target,
+                       DisplayObject* related = nullptr, int delta = 0);
     void broadcast(const char* type);
     void onStage(std::vector<std::shared_ptr<DisplayObject>>& out);
 

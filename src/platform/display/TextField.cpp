@@ -16,7 +16,8 @@ constexpr int WHEEL_LINES = 3;
 constexpr std::uint32_t SELECTION_COLOR = 0xA8CCFF;
 
 void setRgb(cairo_t* cr, std::uint32_t rgb, double alpha) {
-    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
+                          alpha);
 }
 
 } // namespace
@@ -51,8 +52,10 @@ void TextField::fitBox() {
     const double h = l.height() + 2 * GUTTER;
     const double grow = w - boxW_;
     if (grow != 0) {
-        if (autoSize_ == TextFieldAutoSize::Center) setX(x() - grow / 2 * scaleX());
-        else if (autoSize_ == TextFieldAutoSize::Right) setX(x() - grow * scaleX());
+        if (autoSize_ == TextFieldAutoSize::Center)
+            setX(x() - grow / 2 * scaleX());
+        else if (autoSize_ == TextFieldAutoSize::Right)
+            setX(x() - grow * scaleX());
     }
     boxW_ = w;
     boxH_ = h;
@@ -74,9 +77,13 @@ void TextField::appendText(std::string_view utf8) {
     caret_ = c;
 }
 
-std::size_t TextField::length() const { return utf8::length(text_); }
+std::size_t TextField::length() const {
+    return utf8::length(text_);
+}
 
-TextFormat TextField::defaultFormat() const { return {font_, style_.size, color_, style_.bold, style_.align}; }
+TextFormat TextField::defaultFormat() const {
+    return {font_, style_.size, color_, style_.bold, style_.align};
+}
 
 void TextField::setDefaultFormat(const TextFormat& f) {
     std::string family = f.font.empty() ? std::string("Comfortaa") : f.font;
@@ -133,7 +140,9 @@ void TextField::setSelectable(bool v) {
     if (!showsTextCursor()) dragging_ = false;
 }
 
-void TextField::setType(TextFieldType t) { type_ = t; }
+void TextField::setType(TextFieldType t) {
+    type_ = t;
+}
 
 void TextField::setFieldSize(double width, double height) {
     if (!std::isfinite(width) || !std::isfinite(height)) return;
@@ -155,9 +164,15 @@ void TextField::setHeight(double h) {
     if (std::isfinite(h) && scaleY() != 0) setFieldSize(boxW_, h / std::abs(scaleY()));
 }
 
-double TextField::textWidth() const { return layout().width(); }
-double TextField::textHeight() const { return layout().height(); }
-int TextField::numLines() const { return layout().lineCount(); }
+double TextField::textWidth() const {
+    return layout().width();
+}
+double TextField::textHeight() const {
+    return layout().height();
+}
+int TextField::numLines() const {
+    return layout().lineCount();
+}
 
 // ---- scrolling ----
 
@@ -169,28 +184,38 @@ int TextField::maxScrollV() const {
     int lo = 0, hi = lines - 1;
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        if (l.height() - l.lineTop(mid) <= areaHeight() + 0.01) hi = mid;
-        else lo = mid + 1;
+        if (l.height() - l.lineTop(mid) <= areaHeight() + 0.01)
+            hi = mid;
+        else
+            lo = mid + 1;
     }
     return lo + 1;
 }
 
-int TextField::scrollV() const { return std::clamp(scrollV_, 1, maxScrollV()); }
+int TextField::scrollV() const {
+    return std::clamp(scrollV_, 1, maxScrollV());
+}
 
-void TextField::setScrollV(int line) { scrollV_ = std::clamp(line, 1, maxScrollV()); }
+void TextField::setScrollV(int line) {
+    scrollV_ = std::clamp(line, 1, maxScrollV());
+}
 
 int TextField::bottomScrollV() const {
     const TextLayout& l = layout();
     return l.lineAt(std::max(scrollTop(), scrollTop() + areaHeight() - 0.01)) + 1;
 }
 
-double TextField::maxScrollH() const { return style_.wordWrap ? 0 : std::max(0.0, layout().width() - areaWidth()); }
+double TextField::maxScrollH() const {
+    return style_.wordWrap ? 0 : std::max(0.0, layout().width() - areaWidth());
+}
 
 void TextField::setScrollH(double px) {
     if (std::isfinite(px)) scrollH_ = std::clamp(px, 0.0, maxScrollH());
 }
 
-double TextField::scrollTop() const { return layout().lineTop(scrollV() - 1); }
+double TextField::scrollTop() const {
+    return layout().lineTop(scrollV() - 1);
+}
 
 void TextField::clampScroll() {
     scrollV_ = std::clamp(scrollV_, 1, maxScrollV());
@@ -208,8 +233,10 @@ void TextField::showCaret() {
         const double bottom = l.lineBottom(line);
         while (lo < hi) {
             const int mid = (lo + hi) / 2;
-            if (bottom - l.lineTop(mid - 1) <= areaHeight() + 0.01) hi = mid;
-            else lo = mid + 1;
+            if (bottom - l.lineTop(mid - 1) <= areaHeight() + 0.01)
+                hi = mid;
+            else
+                lo = mid + 1;
         }
         scrollV_ = lo;
     }
@@ -221,7 +248,9 @@ void TextField::showCaret() {
     clampScroll();
 }
 
-void TextField::wheelScrolled(int delta) { setScrollV(scrollV() - WHEEL_LINES * delta); }
+void TextField::wheelScrolled(int delta) {
+    setScrollV(scrollV() - WHEEL_LINES * delta);
+}
 
 // ---- selection ----
 
@@ -231,10 +260,18 @@ void TextField::setSelection(std::size_t begin, std::size_t end) {
     showCaret();
 }
 
-std::size_t TextField::selectionBeginIndex() const { return utf8::charIndex(text_, selBegin()); }
-std::size_t TextField::selectionEndIndex() const { return utf8::charIndex(text_, selEnd()); }
-std::size_t TextField::caretIndex() const { return utf8::charIndex(text_, caret_); }
-std::string TextField::selectedText() const { return text_.substr(selBegin(), selEnd() - selBegin()); }
+std::size_t TextField::selectionBeginIndex() const {
+    return utf8::charIndex(text_, selBegin());
+}
+std::size_t TextField::selectionEndIndex() const {
+    return utf8::charIndex(text_, selEnd());
+}
+std::size_t TextField::caretIndex() const {
+    return utf8::charIndex(text_, caret_);
+}
+std::string TextField::selectedText() const {
+    return text_.substr(selBegin(), selEnd() - selBegin());
+}
 
 void TextField::replaceSelectedText(std::string_view utf8) {
     replaceBytes(selBegin(), selEnd(), utf8::clean(utf8));
@@ -332,23 +369,34 @@ void TextField::keyPressed(const KeyboardEvent& e) {
         if (e.ctrlKey && input && clipboard) userReplace(clipboard->text());
         break;
     case K::LEFT:
-        if (hasSelection && !e.shiftKey) moveCaret(selBegin(), false);
-        else moveCaret(utf8::previous(text_, caret_), e.shiftKey);
+        if (hasSelection && !e.shiftKey)
+            moveCaret(selBegin(), false);
+        else
+            moveCaret(utf8::previous(text_, caret_), e.shiftKey);
         break;
     case K::RIGHT:
-        if (hasSelection && !e.shiftKey) moveCaret(selEnd(), false);
-        else moveCaret(utf8::next(text_, caret_), e.shiftKey);
+        if (hasSelection && !e.shiftKey)
+            moveCaret(selEnd(), false);
+        else
+            moveCaret(utf8::next(text_, caret_), e.shiftKey);
         break;
     case K::UP:
     case K::DOWN: {
         const int line = l.lineOfIndex(caret_) + (e.keyCode == K::UP ? -1 : 1);
-        if (line < 0) moveCaret(0, e.shiftKey);
-        else if (line >= l.lineCount()) moveCaret(text_.size(), e.shiftKey);
-        else moveCaret(l.indexAt(l.caretAt(caret_).x, (l.lineTop(line) + l.lineBottom(line)) / 2), e.shiftKey);
+        if (line < 0)
+            moveCaret(0, e.shiftKey);
+        else if (line >= l.lineCount())
+            moveCaret(text_.size(), e.shiftKey);
+        else
+            moveCaret(l.indexAt(l.caretAt(caret_).x, (l.lineTop(line) + l.lineBottom(line)) / 2), e.shiftKey);
         break;
     }
-    case K::HOME: moveCaret(e.ctrlKey ? 0 : l.lineStart(l.lineOfIndex(caret_)), e.shiftKey); break;
-    case K::END: moveCaret(e.ctrlKey ? text_.size() : l.lineEnd(l.lineOfIndex(caret_)), e.shiftKey); break;
+    case K::HOME:
+        moveCaret(e.ctrlKey ? 0 : l.lineStart(l.lineOfIndex(caret_)), e.shiftKey);
+        break;
+    case K::END:
+        moveCaret(e.ctrlKey ? text_.size() : l.lineEnd(l.lineOfIndex(caret_)), e.shiftKey);
+        break;
     case K::BACKSPACE:
         if (!input) break;
         if (!hasSelection) {
@@ -368,7 +416,8 @@ void TextField::keyPressed(const KeyboardEvent& e) {
     case K::ENTER:
         if (input && multiline_) userReplace("\n");
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -381,7 +430,9 @@ void TextField::collectBounds(const Matrix& m, bool, BoundsBuilder& out) const {
     out.add(m.mapX(boxW_, boxH_), m.mapY(boxW_, boxH_));
 }
 
-bool TextField::hitsOwnContent(const Point& p) const { return p.x >= 0 && p.y >= 0 && p.x <= boxW_ && p.y <= boxH_; }
+bool TextField::hitsOwnContent(const Point& p) const {
+    return p.x >= 0 && p.y >= 0 && p.x <= boxW_ && p.y <= boxH_;
+}
 
 void TextField::draw(RenderContext& rc, const Matrix& world, double alpha) {
     cairo_t* cr = rc.cr;

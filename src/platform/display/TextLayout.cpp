@@ -58,12 +58,15 @@ struct TextLayout::Paragraph {
     std::string_view text() const { return {pango_layout_get_text(layout.get()), length}; }
 };
 
-const cairo_font_options_t* TextLayout::fontOptions() { return fonts().options; }
+const cairo_font_options_t* TextLayout::fontOptions() {
+    return fonts().options;
+}
 
 TextLayout::TextLayout() = default;
 TextLayout::~TextLayout() = default;
 
-std::vector<TextLayout::Paragraph> TextLayout::build(const std::string& text, std::size_t from, std::size_t to) const {
+std::vector<TextLayout::Paragraph> TextLayout::build(const std::string& text, std::size_t from,
+                                                     std::size_t to) const {
     PangoFontDescription* font = pango_font_description_from_string(style_.fontDescription.c_str());
     pango_font_description_set_absolute_size(font, std::max(1.0, style_.size) * PS);
     pango_font_description_set_weight(font, style_.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
@@ -99,8 +102,8 @@ std::vector<TextLayout::Paragraph> TextLayout::build(const std::string& text, st
             PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
             const auto s = static_cast<std::size_t>(line->start_index);
             p.lines.push_back(Line{y0 / PS, y1 / PS, pango_layout_iter_get_baseline(iter) / PS, ext.x / PS,
-                                   ext.width / PS, s, std::min(s + static_cast<std::size_t>(line->length), p.length),
-                                   line});
+                                   ext.width / PS, s,
+                                   std::min(s + static_cast<std::size_t>(line->length), p.length), line});
         } while (pango_layout_iter_next_line(iter));
         pango_layout_iter_free(iter);
         out.push_back(std::move(p));
@@ -113,7 +116,8 @@ std::vector<TextLayout::Paragraph> TextLayout::build(const std::string& text, st
 
 void TextLayout::place(std::size_t from) {
     double y = from > 0 ? paragraphs_[from - 1].y + paragraphs_[from - 1].height : 0;
-    int line = from > 0 ? paragraphs_[from - 1].firstLine + static_cast<int>(paragraphs_[from - 1].lines.size()) : 0;
+    int line =
+        from > 0 ? paragraphs_[from - 1].firstLine + static_cast<int>(paragraphs_[from - 1].lines.size()) : 0;
     for (std::size_t i = from; i < paragraphs_.size(); ++i) {
         paragraphs_[i].y = y;
         paragraphs_[i].firstLine = line;
@@ -122,7 +126,8 @@ void TextLayout::place(std::size_t from) {
     }
     height_ = y;
     width_ = 0;
-    for (const auto& p : paragraphs_) width_ = std::max(width_, p.width);
+    for (const auto& p : paragraphs_)
+        width_ = std::max(width_, p.width);
 }
 
 void TextLayout::reset(const std::string& text, const TextStyle& style) {
@@ -131,7 +136,8 @@ void TextLayout::reset(const std::string& text, const TextStyle& style) {
     place(0);
 }
 
-void TextLayout::replaced(const std::string& text, std::size_t begin, std::size_t oldEnd, std::size_t newEnd) {
+void TextLayout::replaced(const std::string& text, std::size_t begin, std::size_t oldEnd,
+                          std::size_t newEnd) {
     if (paragraphs_.empty()) {
         reset(text, style_);
         return;
@@ -139,11 +145,13 @@ void TextLayout::replaced(const std::string& text, std::size_t begin, std::size_
     const std::size_t first = paragraphAtIndex(begin), last = paragraphAtIndex(oldEnd);
     const long delta = static_cast<long>(newEnd) - static_cast<long>(oldEnd);
     const std::size_t from = paragraphs_[first].start;
-    const auto to = static_cast<std::size_t>(static_cast<long>(paragraphs_[last].start + paragraphs_[last].length) + delta);
+    const auto to = static_cast<std::size_t>(
+        static_cast<long>(paragraphs_[last].start + paragraphs_[last].length) + delta);
     std::vector<Paragraph> fresh = build(text, from, to);
     for (std::size_t i = last + 1; i < paragraphs_.size(); ++i)
         paragraphs_[i].start = static_cast<std::size_t>(static_cast<long>(paragraphs_[i].start) + delta);
-    paragraphs_.erase(paragraphs_.begin() + static_cast<long>(first), paragraphs_.begin() + static_cast<long>(last) + 1);
+    paragraphs_.erase(paragraphs_.begin() + static_cast<long>(first),
+                      paragraphs_.begin() + static_cast<long>(last) + 1);
     paragraphs_.insert(paragraphs_.begin() + static_cast<long>(first), std::make_move_iterator(fresh.begin()),
                        std::make_move_iterator(fresh.end()));
     place(first);
@@ -182,7 +190,9 @@ double TextLayout::offsetOf(const Paragraph& p) const {
 }
 
 int TextLayout::lineCount() const {
-    return paragraphs_.empty() ? 0 : paragraphs_.back().firstLine + static_cast<int>(paragraphs_.back().lines.size());
+    return paragraphs_.empty()
+               ? 0
+               : paragraphs_.back().firstLine + static_cast<int>(paragraphs_.back().lines.size());
 }
 
 double TextLayout::lineTop(int index) const {
@@ -203,7 +213,8 @@ int TextLayout::lineAt(double y) const {
     if (paragraphs_.empty()) return 0;
     const Paragraph& p = paragraphs_[paragraphAtY(y)];
     const double local = y - p.y;
-    auto it = std::upper_bound(p.lines.begin(), p.lines.end(), local, [](double v, const Line& l) { return v < l.top; });
+    auto it = std::upper_bound(p.lines.begin(), p.lines.end(), local,
+                               [](double v, const Line& l) { return v < l.top; });
     const int k = it == p.lines.begin() ? 0 : static_cast<int>(it - p.lines.begin()) - 1;
     return std::clamp(p.firstLine + k, 0, lineCount() - 1);
 }
@@ -242,7 +253,8 @@ std::size_t TextLayout::indexAt(double x, double y) const {
     int index = 0, trailing = 0;
     pango_layout_line_x_to_index(l.line, static_cast<int>((x - offsetOf(*p) - l.x) * PS), &index, &trailing);
     std::size_t at = static_cast<std::size_t>(std::max(0, index));
-    for (int i = 0; i < trailing; ++i) at = utf8::next(p->text(), at);
+    for (int i = 0; i < trailing; ++i)
+        at = utf8::next(p->text(), at);
     // x_to_index may land after a wrapped line's last character, which shows on the next line.
     if (&l != &p->lines.back() && at >= l.end && l.end > l.start) at = utf8::previous(p->text(), l.end);
     return p->start + std::min(at, p->length);
@@ -252,7 +264,8 @@ TextLayout::Caret TextLayout::caretAt(std::size_t index) const {
     if (paragraphs_.empty()) return {0, 0, style_.size};
     const Paragraph& p = paragraphs_[paragraphAtIndex(index)];
     PangoRectangle strong;
-    pango_layout_get_cursor_pos(p.layout.get(), static_cast<int>(std::min(index - p.start, p.length)), &strong, nullptr);
+    pango_layout_get_cursor_pos(p.layout.get(), static_cast<int>(std::min(index - p.start, p.length)),
+                                &strong, nullptr);
     return {offsetOf(p) + strong.x / PS, p.y + strong.y / PS, strong.height / PS};
 }
 
@@ -275,12 +288,14 @@ void TextLayout::selectionBoxes(std::size_t begin, std::size_t end, double top, 
                 int n = 0;
                 pango_layout_line_get_x_ranges(l.line, static_cast<int>(b), static_cast<int>(e), &ranges, &n);
                 for (int i = 0; i < n; ++i)
-                    box(dx + ranges[2 * i] / PS, p.y + l.top, (ranges[2 * i + 1] - ranges[2 * i]) / PS, l.bottom - l.top);
+                    box(dx + ranges[2 * i] / PS, p.y + l.top, (ranges[2 * i + 1] - ranges[2 * i]) / PS,
+                        l.bottom - l.top);
                 g_free(ranges);
             }
             // A selected line break shows as a small box after its line.
             const long breakAt = ps + static_cast<long>(p.length);
-            if (&l == &p.lines.back() && static_cast<long>(begin) <= breakAt && static_cast<long>(end) > breakAt)
+            if (&l == &p.lines.back() && static_cast<long>(begin) <= breakAt &&
+                static_cast<long>(end) > breakAt)
                 box(dx + l.x + l.width, p.y + l.top, style_.size / 3, l.bottom - l.top);
         }
     }

@@ -15,7 +15,7 @@ enum class TextAlign { Left, Center, Right };
 
 struct TextStyle {
     std::string fontDescription = "Comfortaa, DejaVu Sans"; // families, first match wins per character
-    double size = 12;                                         // pixels
+    double size = 12;                                       // pixels
     bool bold = false;
     TextAlign align = TextAlign::Left;
     bool wordWrap = false;

@@ -5,7 +5,9 @@
 namespace display::utf8 {
 namespace {
 
-bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool continuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 } // namespace
 
@@ -24,7 +26,8 @@ std::string clean(std::string_view text) {
                 out += '\n';
                 q += (q + 1 < stop && q[1] == '\n') ? 2 : 1;
             } else if (c == 0xE2 && q + 2 < stop && static_cast<unsigned char>(q[1]) == 0x80 &&
-                       (static_cast<unsigned char>(q[2]) == 0xA8 || static_cast<unsigned char>(q[2]) == 0xA9)) {
+                       (static_cast<unsigned char>(q[2]) == 0xA8 ||
+                        static_cast<unsigned char>(q[2]) == 0xA9)) {
                 out += '\n'; // U+2028 line separator, U+2029 paragraph separator
                 q += 3;
             } else {
@@ -37,7 +40,8 @@ std::string clean(std::string_view text) {
         } else {
             out += "\xEF\xBF\xBD";
             p = bad + 1;
-            while (p < end && continuation(static_cast<unsigned char>(*p))) ++p;
+            while (p < end && continuation(static_cast<unsigned char>(*p)))
+                ++p;
         }
     }
     return out;
@@ -53,7 +57,8 @@ std::string singleLine(std::string_view text) {
 std::size_t next(std::string_view s, std::size_t at) {
     if (at >= s.size()) return s.size();
     ++at;
-    while (at < s.size() && continuation(static_cast<unsigned char>(s[at]))) ++at;
+    while (at < s.size() && continuation(static_cast<unsigned char>(s[at])))
+        ++at;
     return at;
 }
 
@@ -61,7 +66,8 @@ std::size_t previous(std::string_view s, std::size_t at) {
     if (at == 0) return 0;
     if (at > s.size()) at = s.size();
     --at;
-    while (at > 0 && continuation(static_cast<unsigned char>(s[at]))) --at;
+    while (at > 0 && continuation(static_cast<unsigned char>(s[at])))
+        --at;
     return at;
 }
 
@@ -75,12 +81,17 @@ std::size_t charIndex(std::string_view s, std::size_t byte) {
 
 std::size_t byteOffset(std::string_view s, std::size_t index) {
     std::size_t at = 0;
-    for (std::size_t i = 0; i < index && at < s.size(); ++i) at = next(s, at);
+    for (std::size_t i = 0; i < index && at < s.size(); ++i)
+        at = next(s, at);
     return at;
 }
 
-std::size_t length(std::string_view s) { return charIndex(s, s.size()); }
+std::size_t length(std::string_view s) {
+    return charIndex(s, s.size());
+}
 
-std::size_t prefixBytes(std::string_view s, std::size_t chars) { return byteOffset(s, chars); }
+std::size_t prefixBytes(std::string_view s, std::size_t chars) {
+    return byteOffset(s, chars);
+}
 
 } // namespace display::utf8

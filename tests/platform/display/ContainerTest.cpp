@@ -20,7 +20,8 @@ std::shared_ptr<Sprite> named(const std::string& n) {
 
 std::string order(const DisplayObjectContainer& c) {
     std::string out;
-    for (const auto& child : c.children()) out += child->name();
+    for (const auto& child : c.children())
+        out += child->name();
     return out;
 }
 
@@ -91,8 +92,9 @@ TEST(Container, StageEventsForTheWholeSubtree) {
     elsewhere->addChild(holder); // a move between two containers on the stage
     stage.removeChild(elsewhere.get());
     EXPECT_EQ(leaf->stage(), nullptr);
-    EXPECT_EQ(log, (std::vector<std::string>{"added holder", "added leaf", "removed holder", "removed leaf",
-                                             "added holder", "added leaf", "removed holder", "removed leaf"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"added holder", "added leaf", "removed holder", "removed leaf",
+                                        "added holder", "added leaf", "removed holder", "removed leaf"}));
 }
 
 TEST(Container, ChildOutlivingItsContainerIsLeftDetached) {

@@ -1,6 +1,6 @@
 #include "platform/display/FocusEvent.h"
-#include "platform/display/KeyboardEvent.h"
 #include "platform/display/Keyboard.h"
+#include "platform/display/KeyboardEvent.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -118,7 +118,8 @@ TEST(Events, FrameRunsHooksThenStepsThenEnterFrameOnStage) {
     Stage stage;
     std::vector<std::string> order;
     int steps = 0, frames = 0;
-    auto a = std::make_shared<Sprite>(), b = std::make_shared<Sprite>(), offStage = std::make_shared<Sprite>();
+    auto a = std::make_shared<Sprite>(), b = std::make_shared<Sprite>(),
+         offStage = std::make_shared<Sprite>();
     a->setName("a");
     b->setName("b");
     stage.addChild(b);

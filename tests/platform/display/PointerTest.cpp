@@ -34,9 +34,9 @@ std::string nameOf(EventDispatcher* d) {
 struct Log {
     std::vector<std::string> lines;
     void listen(EventDispatcher& d) {
-        for (const char* type : {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OVER,
-                                 MouseEvent::ROLL_OUT, MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP,
-                                 MouseEvent::CLICK}) {
+        for (const char* type :
+             {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT,
+              MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK}) {
             d.addEventListener(type, [this](Event& e) {
                 lines.push_back(e.type() + " " + nameOf(e.target()) + "@" + nameOf(e.currentTarget()));
             });
@@ -56,7 +56,8 @@ struct Scene {
         stage.addChild(outer);
         outer->addChild(inner);
         stage.addChild(other);
-        for (EventDispatcher* d : std::initializer_list<EventDispatcher*>{&stage, outer.get(), inner.get(), other.get()})
+        for (EventDispatcher* d :
+             std::initializer_list<EventDispatcher*>{&stage, outer.get(), inner.get(), other.get()})
             log.listen(*d);
     }
 };
@@ -104,10 +105,10 @@ TEST(Pointer, OverOutAndRollEventsFollowTheTree) {
     s.stage.mouseMove(20, 20);
     s.log.take();
     s.stage.mouseMove(310, 10); // from inner to other: both ancestors roll out, innermost first
-    EXPECT_EQ(s.log.take(),
-              (std::vector<std::string>{"mouseOut inner@inner", "mouseOut inner@outer", "mouseOut inner@stage",
-                                        "rollOut inner@inner", "rollOut outer@outer", "rollOver other@other",
-                                        "mouseOver other@other", "mouseOver other@stage"}));
+    EXPECT_EQ(s.log.take(), (std::vector<std::string>{"mouseOut inner@inner", "mouseOut inner@outer",
+                                                      "mouseOut inner@stage", "rollOut inner@inner",
+                                                      "rollOut outer@outer", "rollOver other@other",
+                                                      "mouseOver other@other", "mouseOver other@stage"}));
 
     s.stage.mouseLeave();
     EXPECT_EQ(s.log.take(), (std::vector<std::string>{"mouseOut other@other", "mouseOut other@stage",
@@ -128,19 +129,21 @@ TEST(Pointer, EventsBubbleWithTargetAndLocalPoint) {
     s.log.take();
     s.stage.mouseDown(20, 25);
     s.stage.mouseUp(20, 25);
-    EXPECT_EQ(s.log.take(), (std::vector<std::string>{"mouseDown inner@inner", "mouseDown inner@outer",
-                                                      "mouseDown inner@stage", "mouseUp inner@inner",
-                                                      "mouseUp inner@outer", "mouseUp inner@stage",
-                                                      "click inner@inner", "click inner@outer"}));
+    EXPECT_EQ(s.log.take(),
+              (std::vector<std::string>{"mouseDown inner@inner", "mouseDown inner@outer",
+                                        "mouseDown inner@stage", "mouseUp inner@inner", "mouseUp inner@outer",
+                                        "mouseUp inner@stage", "click inner@inner", "click inner@outer"}));
 }
 
 TEST(Pointer, ClickNeedsPressAndReleaseOnTheSameObject) {
     Scene s;
     s.stage.mouseDown(20, 20);
     s.stage.mouseUp(310, 10);
-    for (const auto& line : s.log.take()) EXPECT_EQ(line.find("click"), std::string::npos) << line;
+    for (const auto& line : s.log.take())
+        EXPECT_EQ(line.find("click"), std::string::npos) << line;
     s.stage.mouseUp(310, 10); // a release without a press
-    for (const auto& line : s.log.take()) EXPECT_EQ(line.find("click"), std::string::npos) << line;
+    for (const auto& line : s.log.take())
+        EXPECT_EQ(line.find("click"), std::string::npos) << line;
 }
 
 TEST(Pointer, MouseFlagsDecideTheTarget) {

@@ -147,7 +147,8 @@ TEST(Render, SameTreeGivesSameBytes) {
         Matrix m;
         m.createGradientBox(100, 50, 0.3);
         s->graphics().lineStyle(2.5, 0x112233, 0.8);
-        s->graphics().beginGradientFill(GradientType::Linear, {0xFF0000, 0x00FF00, 0x0000FF}, {1, 0.5, 1}, {0, 128, 255}, m);
+        s->graphics().beginGradientFill(GradientType::Linear, {0xFF0000, 0x00FF00, 0x0000FF}, {1, 0.5, 1},
+                                        {0, 128, 255}, m);
         s->graphics().drawRoundRect(5, 75, 100, 50, 18);
         stage.addChild(s);
     };
@@ -164,7 +165,8 @@ TEST(Render, SameTreeGivesSameBytes) {
     // The text did draw something dark (above the rounded rectangle).
     int dark = 0;
     for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 200; ++x) dark += channel(first.pixel(x, y), 16) < 128;
+        for (int x = 0; x < 200; ++x)
+            dark += channel(first.pixel(x, y), 16) < 128;
     EXPECT_GT(dark, 50);
 }
 
@@ -174,14 +176,16 @@ TEST(Render, ScrolledFieldShowsItsLaterLines) {
     t->setFieldSize(100, 24);
     t->setMultiline(true);
     std::string lines;
-    for (int i = 0; i < 50; ++i) lines += std::string(i == 30 ? "\xE2\x96\x88\xE2\x96\x88\xE2\x96\x88\xE2\x96\x88" : "") + "\n";
+    for (int i = 0; i < 50; ++i)
+        lines += std::string(i == 30 ? "\xE2\x96\x88\xE2\x96\x88\xE2\x96\x88\xE2\x96\x88" : "") + "\n";
     t->setText(lines); // one line of full blocks, the rest empty
     stage.addChild(t);
     auto inkAt = [&] {
         StageImage img(stage);
         int ink = 0;
         for (int y = 0; y < 24; ++y)
-            for (int x = 0; x < 100; ++x) ink += img.rgb(x, y) != 0xFFFFFF;
+            for (int x = 0; x < 100; ++x)
+                ink += img.rgb(x, y) != 0xFFFFFF;
         return ink;
     };
     EXPECT_EQ(inkAt(), 0);
@@ -196,7 +200,8 @@ int largestDifference(const StageImage& x, const StageImage& y, int w, int h) {
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i)
             for (int shift : {0, 8, 16, 24})
-                most = std::max(most, std::abs(channel(x.pixel(i, j), shift) - channel(y.pixel(i, j), shift)));
+                most =
+                    std::max(most, std::abs(channel(x.pixel(i, j), shift) - channel(y.pixel(i, j), shift)));
     return most;
 }
 
@@ -224,7 +229,8 @@ TEST(Render, CachedDrawingsMatchAndFollowChanges) {
     s->setX(s->x() + 30);
     StageImage moved(stage);
     for (int j = 0; j < 80; ++j)
-        for (int i = 0; i + 30 < 120; ++i) ASSERT_EQ(moved.pixel(i + 30, j), copied.pixel(i, j)) << i << "," << j;
+        for (int i = 0; i + 30 < 120; ++i)
+            ASSERT_EQ(moved.pixel(i + 30, j), copied.pixel(i, j)) << i << "," << j;
 
     // New content, alpha and placement all show in the very next frame.
     s->graphics().clear();

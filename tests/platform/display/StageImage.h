@@ -29,7 +29,8 @@ class StageImage {
     StageImage& operator=(const StageImage&) = delete;
 
     std::uint32_t pixel(int x, int y) const {
-        const unsigned char* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
+        const unsigned char* row =
+            cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
         std::uint32_t v;
         std::memcpy(&v, row + 4 * x, 4);
         return v;
@@ -46,6 +47,8 @@ class StageImage {
     cairo_status_t status_ = CAIRO_STATUS_SUCCESS;
 };
 
-inline int channel(std::uint32_t argb, int shift) { return static_cast<int>((argb >> shift) & 0xFF); }
+inline int channel(std::uint32_t argb, int shift) {
+    return static_cast<int>((argb >> shift) & 0xFF);
+}
 
 } // namespace display::test

@@ -1,6 +1,6 @@
+#include "platform/display/TextField.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/Stage.h"
-#include "platform/display/TextField.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,8 @@ struct Editing {
     void key(int code, bool shift = false, bool ctrl = false) { stage.keyDown(code, 0, shift, ctrl, false); }
     void type(const std::string& s) { stage.textInput(s); }
     std::string selection() const {
-        return field->text().substr(field->selectionBeginIndex(), field->selectionEndIndex() - field->selectionBeginIndex());
+        return field->text().substr(field->selectionBeginIndex(),
+                                    field->selectionEndIndex() - field->selectionBeginIndex());
     }
 };
 
@@ -184,7 +185,8 @@ TEST(TextField, PressAndDragSelect) {
 TEST(TextField, LinesArrowsAndScrolling) {
     Editing e(TextFieldType::Input, true);
     std::string text;
-    for (int i = 0; i < 100; ++i) text += "line " + std::to_string(i) + "\n";
+    for (int i = 0; i < 100; ++i)
+        text += "line " + std::to_string(i) + "\n";
     text += "last";
     e.field->setText(text);
     e.field->setFieldSize(300, 100);

@@ -84,7 +84,8 @@ TEST(Transform, NonFiniteValuesAreIgnored) {
     Shape s;
     s.setX(3);
     s.setScaleY(2);
-    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
     s.setX(nan);
     s.setScaleY(inf);
     s.setRotation(nan);
@@ -110,7 +111,8 @@ TEST(Transform, MatrixSetExactlyAndDecomposedIntoProperties) {
     s.setTransformMatrix(m);
     s.setX(10);
     const Matrix back = s.transformMatrix();
-    for (auto [got, want] : {std::pair{back.a, m.a}, {back.b, m.b}, {back.c, m.c}, {back.d, m.d}, {back.ty, m.ty}})
+    for (auto [got, want] :
+         {std::pair{back.a, m.a}, {back.b, m.b}, {back.c, m.c}, {back.d, m.d}, {back.ty, m.ty}})
         EXPECT_NEAR(got, want, 1e-12);
 }
 
