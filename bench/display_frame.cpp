@@ -263,7 +263,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto get = [&](const char* name) { return reporter.ms.count(name) ? reporter.ms[name] : -1.0; };
+    // The median of repetitions when there are some, else the one run.
+    auto get = [&](const std::string& name) {
+        for (const std::string& key : {name + "_median", name})
+            if (reporter.ms.count(key)) return reporter.ms[key];
+        return -1.0;
+    };
     const double frame = get("BM_StageFrame"), present = get("BM_PresentCopy");
     if (frame >= 0 && present >= 0) {
         std::printf(
