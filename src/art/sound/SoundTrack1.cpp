@@ -109,7 +109,11 @@ audio::Song soundTrack1() {
                             .envelope = {.attack = 0.15f, .decay = 0.4f, .sustain = 0.6f, .release = 0.3f},
                             .filter = {.kind = Filter::Kind::LOW_PASS, .cutoff = 1100},
                             .gain = 0.07f};
-    song.tracks.push_back(instruments::line(pad, accompaniment("3+5:2", "3+5:2", "3+5+7:2", 52), 0.9f));
+    // It rests through the A sections, which the arpeggio carries alone.
+    LineBuilder pads;
+    pads.add(chords(INTRO_CHORDS, "3+5:2", 52), 4).rest(16).add(chords(B_CHORDS, "3+5:2", 52), 8).rest(8);
+    pads.add(chords(BRIDGE_CHORDS, "3+5+7:2", 52), 8).add(chords(END_CHORDS, "3+5:2", 52), 4);
+    song.tracks.push_back(instruments::line(pad, pads.notes(), 0.9f));
 
     const Instrument bass = {.wave = Waveform::SAW,
                              .envelope = {.attack = 0.005f, .decay = 0.2f, .sustain = 0.5f, .release = 0.06f},
