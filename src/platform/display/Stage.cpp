@@ -227,6 +227,7 @@ void Stage::mouseDown(double x, double y) {
     buttonDown_ = true;
     std::shared_ptr<DisplayObject> target = t == this ? nullptr : t->shared();
     pressed_ = target;
+    pressedStage_ = !target;
     if (target && target->takesFocusOnPress())
         setFocus(target);
     else
@@ -244,13 +245,16 @@ void Stage::mouseUp(double x, double y) {
     std::shared_ptr<DisplayObject> target = t == this ? nullptr : t->shared();
     const bool wasDown = buttonDown_;
     std::shared_ptr<DisplayObject> pressed = pressed_.lock();
+    const bool pressedStage = pressedStage_;
     buttonDown_ = false;
     pressed_.reset();
+    pressedStage_ = false;
     if (pressed && pressed->stage() == this) pressed->pointerReleased();
     DisplayObject* upTarget = target && target->stage() == this ? target.get() : this;
     dispatchMouse(MouseEvent::MOUSE_UP, true, upTarget);
-    // A press on the stage itself and a release there make a click on the stage too.
-    const bool same = pressed ? pressed.get() == upTarget : upTarget == this;
+    // A press on the stage itself and a release there make a click on the stage too; a pressed
+    // object that has gone since makes no click at all.
+    const bool same = pressed ? pressed.get() == upTarget : pressedStage && upTarget == this;
     if (wasDown && same && upTarget->stage() == this) dispatchMouse(MouseEvent::CLICK, true, upTarget);
 }
 

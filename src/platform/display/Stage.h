@@ -115,6 +115,7 @@ class Stage : public DisplayObjectContainer {
     bool shift_ = false, ctrl_ = false, alt_ = false;
     std::vector<std::weak_ptr<DisplayObject>> hover_; // the target under the pointer, then its ancestors
     std::weak_ptr<DisplayObject> pressed_;            // the target of the last press while held
+    bool pressedStage_ = false;                       // that press hit the stage itself
     std::weak_ptr<DisplayObject> focus_;
     Drag drag_;
     std::vector<FrameHook> hooks_;

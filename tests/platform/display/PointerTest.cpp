@@ -144,6 +144,17 @@ TEST(Pointer, ClickNeedsPressAndReleaseOnTheSameObject) {
     s.stage.mouseUp(310, 10); // a release without a press
     for (const auto& line : s.log.take())
         EXPECT_EQ(line.find("click"), std::string::npos) << line;
+
+    // An object that goes away while pressed makes no click, not even on the stage.
+    s.stage.mouseDown(310, 10);
+    s.other->removeFromParent();
+    s.other.reset();
+    s.stage.mouseUp(310, 10);
+    for (const auto& line : s.log.take())
+        EXPECT_EQ(line.find("click"), std::string::npos) << line;
+    s.stage.mouseDown(600, 400); // on the stage itself
+    s.stage.mouseUp(600, 400);
+    EXPECT_EQ(s.log.take().back(), "click stage@stage");
 }
 
 TEST(Pointer, MouseFlagsDecideTheTarget) {
