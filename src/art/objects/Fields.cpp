@@ -131,7 +131,7 @@ void windStreaks(Graphics& g, int f) {
 // The soft mask of the wind's end: opaque where the field ends (y = 0), clear 150 px beyond it.
 void windFade(Graphics& g) {
     noLine(g);
-    fillVertical(g, -50, -TILE, 100, TILE, {0xFFFFFF, 0xFFFFFF, 0xFFFFFF}, {0, 0.35, 1}, {0, 150, 255});
+    fillVertical(g, -50, -TILE, 100, TILE, {pal::HIGHLIGHT, pal::HIGHLIGHT, pal::HIGHLIGHT}, {0, 0.35, 1}, {0, 150, 255});
     g.drawRect(-50, -TILE, 100, TILE);
     g.endFill();
 }
@@ -139,7 +139,7 @@ void windFade(Graphics& g) {
 // The hard mask of the last tile: the fan sets its top and height, so it is a plain box from y = 0.
 void windCut(Graphics& g) {
     noLine(g);
-    g.beginFill(0xFFFFFF);
+    g.beginFill(pal::HIGHLIGHT);
     g.drawRect(-50, 0, 100, 100);
     g.endFill();
 }
@@ -209,7 +209,7 @@ void magnetField(Graphics& g, int f, std::uint32_t color, bool inwards) {
 SymbolDefinition hitArea(std::string name, const Poly& shape) {
     return kit::still(std::move(name), [shape](Graphics& g) {
         noLine(g);
-        g.beginFill(0xFFFFFF, 0); // seen by the pointer only
+        g.beginFill(pal::HIGHLIGHT, 0); // seen by the pointer only
         polygon(g, shape);
         g.endFill();
     });

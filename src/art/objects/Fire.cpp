@@ -168,7 +168,7 @@ std::vector<SymbolDefinition> fireSymbols() {
                             true));
     out.push_back(kit::still("CandleTouchSprite", [](Graphics& g) {
         noLine(g);
-        g.beginFill(0xFFFFFF, 0); // seen by the pointer only
+        g.beginFill(pal::HIGHLIGHT, 0); // seen by the pointer only
         polygon(g, {{-22, -24},
                     {-9, -24},
                     {-3, -20},

@@ -138,7 +138,7 @@ std::vector<SymbolDefinition> pusherSymbols() {
                                  {"main", "main.base", "main.base.arrow"}));
     out.push_back(kit::still("JumpTouchSprite", [](Graphics& g) {
         noLine(g);
-        g.beginFill(0xFFFFFF, 0); // seen by the pointer only
+        g.beginFill(pal::HIGHLIGHT, 0); // seen by the pointer only
         g.drawRect(-41, -24, 82, 33);
         g.endFill();
     }));

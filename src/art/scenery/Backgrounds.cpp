@@ -104,7 +104,7 @@ void lab(Graphics& g, int variant) {
         g.beginFill(mix(pal::WOOD_DARK, wall, 0.4));
         g.drawRoundRect(bx - 10, by - 10, bw + 20, bh + 20, 12);
         g.endFill();
-        g.beginFill(mix(0x23382E, wall, 0.3));
+        g.beginFill(mix(mix(pal::GRASS, pal::SHADOW, 0.75), wall, 0.3));
         g.drawRect(bx, by, bw, bh);
         g.endFill();
         line(g, 2, pal::HIGHLIGHT, 0.3);
@@ -276,14 +276,14 @@ void gauge(Graphics& g, double x, double y, double r, std::uint32_t wall) {
 
 void boiler(Graphics& g, int variant) {
     if (variant == 1) {
-        const std::uint32_t brick = mix(0x6A3A30, pal::LAB_WALL, 0.45);
+        const std::uint32_t brick = mix(mix(pal::DYNAMITE_RED, pal::GROUND_DARK, 0.55), pal::LAB_WALL, 0.45);
         sky(g, darker(brick, 0.2), darker(brick, 0.55));
-        bricks(g, 0, 0, W, 400, darker(brick, 0.15), 3);
+        bricks(g, 0, 0, W, 400, darker(brick, 0.3), 3);
         glow(g, 200, 120, 260, pal::FIRE_ORANGE, 0.16);
         // The boiler: a big rounded tank with rivets.
         noLine(g);
         fillLinear(g, 40, 140, 220, 300, 0,
-                   {darker(pal::METAL_DARK, 0.3), darker(pal::METAL, 0.3), darker(pal::METAL_DARK, 0.4)});
+                   {darker(pal::METAL_DARK, 0.5), darker(pal::METAL, 0.55), darker(pal::METAL_DARK, 0.6)});
         g.drawRoundRect(40, 140, 220, 300, 110, 60);
         g.endFill();
         g.beginFill(darker(pal::METAL_DARK, 0.45));

@@ -33,12 +33,13 @@ void ground(Graphics& g) {
         const double y = GROUND_Y + 30 + k * 55 + 12 * hash(k, 1);
         g.beginFill(k % 2 ? lighter(pal::GROUND, 0.08) : darker(pal::GROUND, 0.1), 0.5);
         g.moveTo(GROUND_X, y);
-        for (int i = 0; i <= 14; ++i) {
+        const int waves = int(GROUND_W / 60);
+        for (int i = 0; i < waves; ++i) {
             const double x = GROUND_X + i * 60;
             g.curveTo(x + 30, y + (hash(k, i) - 0.5) * 14, x + 60, y);
         }
         g.lineTo(GROUND_X + GROUND_W, y + 16);
-        for (int i = 14; i >= 0; --i) {
+        for (int i = waves - 1; i >= 0; --i) {
             const double x = GROUND_X + i * 60;
             g.curveTo(x + 30, y + 16 + (hash(i, k) - 0.5) * 10, x, y + 16);
         }
@@ -71,7 +72,7 @@ void ground(Graphics& g) {
 // invisible.
 void maskRect(Graphics& g) {
     noLine(g);
-    g.beginFill(0xFFFFFF);
+    g.beginFill(pal::HIGHLIGHT);
     g.drawRect(-50, -50, 100, 100);
     g.endFill();
 }
