@@ -131,7 +131,8 @@ void windStreaks(Graphics& g, int f) {
 // The soft mask of the wind's end: opaque where the field ends (y = 0), clear 150 px beyond it.
 void windFade(Graphics& g) {
     noLine(g);
-    fillVertical(g, -50, -TILE, 100, TILE, {pal::HIGHLIGHT, pal::HIGHLIGHT, pal::HIGHLIGHT}, {0, 0.35, 1}, {0, 150, 255});
+    fillVertical(g, -50, -TILE, 100, TILE, {pal::HIGHLIGHT, pal::HIGHLIGHT, pal::HIGHLIGHT}, {0, 0.35, 1},
+                 {0, 150, 255});
     g.drawRect(-50, -TILE, 100, TILE);
     g.endFill();
 }

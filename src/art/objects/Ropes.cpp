@@ -18,8 +18,8 @@ namespace {
 
 constexpr int FIRE_FRAMES = 8;
 constexpr int END_FRAMES = 8;
-constexpr int START_FRAMES = 6;
-constexpr double FUSE_LEN = 40; // a link is at most 33 px apart from the next, and overlaps it
+constexpr int START_FRAMES = FIRE_FRAMES; // ends on the fire loop's last frame, so the loop follows on
+constexpr double FUSE_LEN = 40;           // a link is at most 33 px apart from the next, and overlaps it
 constexpr double FUSE_THICK = 8;
 constexpr double CHARRED = 0.55;
 
@@ -94,7 +94,6 @@ FuseLook lookOf(int state, int f) {
         l.charred = CHARRED + (1 - CHARRED) * ease(t);
         l.flame = 1 - ease(t * 1.3);
         l.left = 1 - ease(t);
-        l.frame = f;
         break;
     }
     case 3: { // start: a spark catches and grows into the fire of state 1
