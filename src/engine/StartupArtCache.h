@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/ArtCache.h"
+
+#include <array>
+#include <vector>
+
+// The art cache as far as the shell draws it itself: no pre-render tasks, and initBds captures the
+// three cursor symbols (each scaled by 32 / 43.3, every frame). The game's full cache, with the
+// loader's eleven tasks, takes its place when it lands.
+class StartupArtCache : public ArtCache {
+  public:
+    static constexpr double CURSOR_SCALE = 32.0 / 43.3;
+    static constexpr const char* CURSOR_SYMBOLS[3] = {"CursorStaticSprite", "CursorGrabSprite",
+                                                      "CursorFistSprite"};
+
+    bool hasTasks() const override { return false; }
+    void update() override {}
+    int progress() const override { return 100; }
+    void dropLoader() override {}
+    void initBds() override;
+    std::vector<const raster::Bitmap*> cursorFrames(int set) const override;
+
+  private:
+    std::array<std::vector<raster::Bitmap>, 3> cursors_;
+};

@@ -1,0 +1,40 @@
+#pragma once
+#include <array>
+
+// One level in play, reached by world objects and screens through the static instance. This holds
+// what the shell drives (update, destroy, pause and the retry hook); the level view, the level
+// reader, the drag hand, the score timer and the collision rules come with the level runtime.
+class Level {
+  public:
+    // Seconds per update of play.
+    static constexpr double TIME_STEP = 1.0 / 30.0;
+    static constexpr double TIME_STEP_FACTOR = 1;
+    static constexpr int ITERATIONS = 30;
+
+    // The level being played; set by the constructor, cleared by destroy when it still names that level.
+    static Level* instance;
+
+    explicit Level(int levelIndex);
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+    virtual ~Level();
+
+    // One update of play; nothing while paused.
+    virtual void update();
+    // Tears the level down; a second call does nothing.
+    virtual void destroy();
+    bool isDestroyed() const { return destroyed_; }
+    // The status bar's restart: nothing here, the catalogue level and the test level say what it means.
+    virtual void retryLevel() {}
+    virtual void changePause();
+    void stopTimer() {}
+
+    int number;
+    bool isOnPause = false;
+    double score = 0;
+    // Seconds: limits for one, two and three stars.
+    std::array<double, 3> starTime{45, 30, 15};
+
+  private:
+    bool destroyed_ = false;
+};
