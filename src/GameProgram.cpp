@@ -1,0 +1,139 @@
+#include "GameProgram.h"
+
+#include "Main.h"
+#include "Preloader.h"
+#include "art/Library.h"
+#include "engine/GameConst.h"
+#include "engine/SoundSynthesisWork.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/audio/SdlAudioDevice.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Stage.h"
+#include "platform/system/LocalStore.h"
+#include "platform/system/OfflineAnalytics.h"
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <string>
+
+namespace {
+
+// The same seed in every headless run, so a run replays exactly.
+constexpr std::uint64_t HEADLESS_SEED = 0x6775'7a7a'6c65'7775ULL;
+// Start-up work per frame in the window: three frames' worth, so the bar keeps moving.
+constexpr double WORK_BUDGET_MS = 3 * app::FRAME_MS;
+
+std::filesystem::path userDataDir() {
+    char* path = SDL_GetPrefPath("Guzzlewump", "Guzzlewump");
+    if (!path) return {};
+    std::filesystem::path dir(path);
+    SDL_free(path);
+    return dir;
+}
+
+std::filesystem::path freshTempDir() {
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    std::random_device entropy;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::filesystem::path dir = base / ("guzzlewump-" + std::to_string(entropy()));
+        if (std::filesystem::create_directory(dir, ec)) return dir;
+    }
+    return {};
+}
+
+} // namespace
+
+GameProgram::GameProgram(Config config)
+    : config_(std::move(config)),
+      stage_(std::make_shared<display::Stage>(GameConst::SCREEN_W, GameConst::SCREEN_H)),
+      random_(config_.headless ? HEADLESS_SEED : sys::Random::entropySeed()) {
+    dataDir_ = config_.dataDir;
+    if (dataDir_.empty()) {
+        if (const char* env = std::getenv("GUZZLEWUMP_DATA"); env && *env)
+            dataDir_ = env;
+        else if (config_.headless) {
+            dataDir_ = freshTempDir();
+            removeDataDir_ = !dataDir_.empty();
+        } else {
+            dataDir_ = userDataDir();
+        }
+    }
+    if (dataDir_.empty()) std::cerr << "no folder for the progress record: progress will not be kept\n";
+
+    GameConst::timers = &timers_;
+    GameConst::random = &random_;
+    stage_->setBackgroundColor(0x1F2A4A);
+
+    std::unique_ptr<audio::AudioDevice> device;
+    if (config_.headless || config_.muted) {
+        auto null = std::make_unique<audio::NullAudioDevice>();
+        nullDevice_ = null.get();
+        device = std::move(null);
+    } else {
+        device = std::make_unique<audio::SdlAudioDevice>();
+    }
+    mixer_ = std::make_unique<audio::Mixer>(std::move(device));
+
+    work_ = std::make_unique<SoundSynthesisWork>(art::Library::instance());
+    preloader_ = std::make_shared<Preloader>(
+        *work_, workClock_, config_.headless ? 0.0 : WORK_BUDGET_MS,
+        [this](std::shared_ptr<display::MovieClip> art) { return makeMain(std::move(art)); });
+    stage_->addChild(preloader_);
+}
+
+GameProgram::~GameProgram() {
+    if (preloader_) preloader_->removeFromParent();
+    preloader_.reset();
+    if (GameConst::timers == &timers_) GameConst::timers = nullptr;
+    if (GameConst::random == &random_) GameConst::random = nullptr;
+    if (removeDataDir_) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+}
+
+std::shared_ptr<Main> GameProgram::makeMain(std::shared_ptr<display::MovieClip> loaderArt) {
+    GameServices s;
+    s.timers = &timers_;
+    s.tweens = &tweens_;
+    s.links = &links_;
+    s.cursors = cursors_;
+    s.mixer = mixer_.get();
+    s.usageTracker = &usageTracker_;
+    const std::filesystem::path dir = dataDir_;
+    if (!dir.empty())
+        s.openRecord = [dir](const std::string& name) {
+            return std::make_unique<sys::LocalStore>(dir, name);
+        };
+    s.createAnalytics = [] { return std::make_unique<sys::OfflineAnalytics>(); };
+    return std::make_shared<Main>(std::move(loaderArt), std::move(s));
+}
+
+Main* GameProgram::main() const {
+    return preloader_ ? preloader_->main().get() : nullptr;
+}
+
+void GameProgram::frame(double nowMs) {
+    const double dt = lastFrameMs_ < 0 ? 0.0 : std::max(0.0, nowMs - lastFrameMs_);
+    lastFrameMs_ = nowMs;
+    const auto target = static_cast<std::int64_t>(std::llround(nowMs));
+    if (target > frameClock_.nowMs()) frameClock_.advance(target - frameClock_.nowMs());
+    if (nullDevice_) nullDevice_->advanceMs(dt);
+    mixer_->pollEvents();
+    timers_.update();
+    tweens_.update(dt / 1000.0);
+}
+
+void GameProgram::shutdown() {
+    if (Main* m = main(); m && m->gameStarted()) m->saveData();
+}
+
+void GameProgram::useNativeCursors(app::NativeCursors* cursors) {
+    cursors_ = cursors ? cursors : &ownCursors_;
+}

@@ -1,0 +1,74 @@
+#pragma once
+#include "platform/app/Program.h"
+#include "platform/app/RecordingCursors.h"
+#include "platform/system/Links.h"
+#include "platform/system/OfflineUsageTracker.h"
+#include "platform/system/Random.h"
+#include "platform/system/SteadyClock.h"
+#include "platform/system/TimerService.h"
+#include "platform/system/VirtualClock.h"
+#include "platform/tween/TweenEngine.h"
+
+#include <filesystem>
+#include <memory>
+
+class Main;
+class Preloader;
+class SoundSynthesisWork;
+
+namespace audio {
+class Mixer;
+class NullAudioDevice;
+} // namespace audio
+namespace display {
+class MovieClip;
+class Stage;
+} // namespace display
+
+// The game as the window or the headless driver runs it: the stage with the loader screen, and the
+// services of the run (clock and timers, tweens, random source, links, cursors, sound, the folder
+// of the progress record).
+class GameProgram : public app::Program {
+  public:
+    struct Config {
+        bool headless = false;
+        bool muted = false;
+        // Where the progress record is kept; empty: SDL's folder for this user's data (a folder of
+        // its own in the temporary folder for headless runs, removed at the end).
+        std::filesystem::path dataDir;
+    };
+
+    explicit GameProgram(Config config);
+    ~GameProgram() override;
+
+    display::Stage& stage() override { return *stage_; }
+    void frame(double nowMs) override;
+    // Writes the progress record, once the game has read it.
+    void shutdown() override;
+    void useNativeCursors(app::NativeCursors* cursors) override;
+
+    Main* main() const;
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+  private:
+    std::shared_ptr<Main> makeMain(std::shared_ptr<display::MovieClip> loaderArt);
+
+    Config config_;
+    std::filesystem::path dataDir_;
+    bool removeDataDir_ = false;
+    std::shared_ptr<display::Stage> stage_;
+    sys::VirtualClock frameClock_;
+    sys::SteadyClock workClock_;
+    sys::TimerService timers_{frameClock_};
+    tween::TweenEngine tweens_;
+    sys::Random random_;
+    sys::Links links_;
+    sys::OfflineUsageTracker usageTracker_;
+    app::RecordingCursors ownCursors_;
+    app::NativeCursors* cursors_ = &ownCursors_;
+    audio::NullAudioDevice* nullDevice_ = nullptr;
+    std::unique_ptr<audio::Mixer> mixer_;
+    std::unique_ptr<SoundSynthesisWork> work_;
+    std::shared_ptr<Preloader> preloader_;
+    double lastFrameMs_ = -1;
+};

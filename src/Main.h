@@ -1,0 +1,117 @@
+#pragma once
+#include "engine/GameServices.h"
+#include "platform/display/EventDispatcher.h"
+#include "platform/display/Sprite.h"
+#include "platform/physics/Vec2.h"
+#include "platform/system/Timer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class AchievementManager;
+class ArtCache;
+class CursorManager;
+class Level;
+class MenuManager;
+class PreloaderGeneratingMenu;
+class SoundManager;
+
+namespace display {
+class Event;
+class MovieClip;
+} // namespace display
+namespace physics {
+class World;
+}
+namespace sys {
+class Analytics;
+class LocalStore;
+} // namespace sys
+
+// The application root of the run. It builds the art cache behind the pre-render screen, creates
+// every long-lived service when the player continues, runs the frame loop with its error trap, owns
+// the physics world, the current level and the progress record's values, and offers the level and
+// screen switches that screens, levels and the editor call.
+class Main : public display::Sprite {
+  public:
+    static constexpr physics::Vec2 GRAVITY{0.0, 300.0};
+    static constexpr const char* gameName = "Guzzlewump_0.9915";
+    static constexpr int PLAY_TIME_MS = 60000;
+    // A level rebuilt after an error that fails again within this many updates is given up.
+    static constexpr int REBUILT_GRACE_UPDATES = 30;
+
+    static Main* instance;
+    // Indices 0 to 34 with stars; 35 until the first count at start-up.
+    static int numberOfCompletedLevels;
+
+    // Creates the pre-render screen over the loader art; the frame loop starts once Main is on the stage.
+    Main(std::shared_ptr<display::MovieClip> loaderArt, GameServices services);
+    ~Main() override;
+
+    void init();
+    void initGame();
+    void update();
+
+    void loadData();
+    void saveData();
+    void updateNumberOfCompletedLevels();
+    double totalStars() const;
+
+    // Level and screen switches; an event argument, when given, is ignored.
+    void loadLevel(int levelIndex = 0);
+    void retryLevel(display::Event* = nullptr);
+    void loadNextLevel(display::Event* = nullptr);
+    void clearLevel();
+    void loadMainMenu(display::Event* = nullptr);
+    void loadMainMenuFromMenu(display::Event* = nullptr);
+    void loadIntroMenu(display::Event* = nullptr);
+    void loadOutroMenu(display::Event* = nullptr);
+    void loadLevelChooseMenu(display::Event* = nullptr);
+    void loadAchievementMenu(display::Event* = nullptr);
+    void loadCredits(display::Event* = nullptr);
+    void loadNextLevelMenu();
+    void loadRetryMenu();
+    void loadEditor(display::Event* = nullptr);
+
+    void moreGames(display::Event* = nullptr);
+    void openWalkthrough(display::Event* = nullptr);
+    void mailto(display::Event* = nullptr);
+
+    std::unique_ptr<physics::World> world;
+    std::shared_ptr<Level> level;
+    int currentLevel = 0;
+    std::vector<double> scoreArray;
+    std::unique_ptr<MenuManager> menuManager;
+    std::unique_ptr<AchievementManager> achievementManager;
+
+    const GameServices& services() const { return services_; }
+    sys::Analytics* analytics() const { return analytics_.get(); }
+    CursorManager* cursorManager() const { return cursorManager_.get(); }
+    PreloaderGeneratingMenu* preRenderScreen() const { return preRender_.get(); }
+    // True once initGame has run.
+    bool gameStarted() const { return started_; }
+    // True once the progress record has been read, so writing it loses nothing.
+    bool recordLoaded() const { return record_ != nullptr; }
+
+  private:
+    void updateLevel();
+    void levelFailed(const std::string& what);
+    void menuMusic();
+    void showMenu(const std::shared_ptr<class Menu>& menu);
+
+    GameServices services_;
+    std::unique_ptr<ArtCache> artCache_;
+    std::unique_ptr<PreloaderGeneratingMenu> preRender_;
+    std::unique_ptr<sys::Analytics> analytics_;
+    std::unique_ptr<CursorManager> cursorManager_;
+    std::unique_ptr<SoundManager> soundManager_;
+    std::unique_ptr<sys::LocalStore> record_;
+    sys::Timer playTimer_;
+    std::weak_ptr<display::DisplayObject> frameSource_;
+    display::ListenerId addedListener_ = 0, frameListener_ = 0;
+    bool started_ = false;
+    // The level the error trap built, and how many updates it has run since.
+    std::weak_ptr<Level> rebuilt_;
+    int rebuiltUpdates_ = 0;
+};

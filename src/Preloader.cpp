@@ -1,0 +1,88 @@
+#include "Preloader.h"
+
+#include "Main.h"
+#include "art/Library.h"
+#include "engine/StartupWork.h"
+#include "engine/gui/brand/BrandConst.h"
+#include "platform/display/Event.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/system/Clock.h"
+
+#include <algorithm>
+#include <cmath>
+
+Preloader::Preloader(StartupWork& work, const sys::Clock& clock, double budgetMs, MainFactory makeMain)
+    : work_(work), clock_(clock), budgetMs_(budgetMs), makeMain_(std::move(makeMain)) {
+    frame_ = addEventListener(display::Event::ENTER_FRAME, [this](display::Event&) { onFrame(); });
+    art_ = art::Library::instance().createClip("PreloaderSprite");
+    bar_ = art_->getChildByName<display::MovieClip>("bar");
+    if (auto monster = art_->getChildByName<display::MovieClip>("monster");
+        monster && monster->numChildren() > 0)
+        monsterBar_ = std::dynamic_pointer_cast<display::MovieClip>(monster->getChildAt(0));
+    if (bar_) bar_->stop();
+    if (monsterBar_) monsterBar_->stop();
+    addChild(art_);
+    art_->setX(350);
+    art_->setY(262.5);
+    loading_ = art_->getChildByName<display::MovieClip>("loading");
+    cacheArt_ = art_->getChildByName<display::MovieClip>("cache_art");
+    if (cacheArt_) cacheArt_->setVisible(false);
+    continue_ = art_->getChildByName<display::SimpleButton>("continue_button");
+    if (continue_) {
+        continue_->setVisible(false);
+        click_ = continue_->addEventListener(display::MouseEvent::CLICK,
+                                             [this](display::Event&) { onContinue(); });
+    }
+    brand_ = art_->getChildByName("brand");
+    if (brand_)
+        brandClick_ = brand_->addEventListener(display::MouseEvent::CLICK, [](display::Event&) {
+            BrandConst::openPage(BrandConst::OPEN_MAIN_PAGE);
+        });
+}
+
+Preloader::~Preloader() {
+    if (continue_ && click_) continue_->removeEventListener(display::MouseEvent::CLICK, click_);
+    if (brand_ && brandClick_) brand_->removeEventListener(display::MouseEvent::CLICK, brandClick_);
+}
+
+int Preloader::barFrame(int done, int total) {
+    if (total <= 0) return 100;
+    const double share = std::clamp(static_cast<double>(done) / total, 0.0, 1.0);
+    return std::min(100, 1 + static_cast<int>(std::floor(100 * share)));
+}
+
+void Preloader::onFrame() {
+    // The work's progress takes the place of a download's progress events.
+    if (!work_.finished()) {
+        const auto start = clock_.nowMs();
+        do {
+            work_.step();
+        } while (!work_.finished() && budgetMs_ > 0 && clock_.nowMs() - start <= budgetMs_);
+    }
+    const int frame = barFrame(work_.done(), work_.total());
+    if (bar_) bar_->gotoAndStop(frame);
+    if (monsterBar_) monsterBar_->gotoAndStop(frame);
+    if (!work_.finished()) return;
+    removeEventListener(display::Event::ENTER_FRAME, frame_);
+    frame_ = 0;
+    if (bar_) bar_->setVisible(false);
+    if (loading_) loading_->setVisible(false);
+    if (continue_) continue_->setVisible(true);
+}
+
+void Preloader::onContinue() {
+    if (main_) return;
+    continue_->setVisible(false);
+    continue_->removeEventListener(display::MouseEvent::CLICK, click_);
+    click_ = 0;
+    if (frame_) removeEventListener(display::Event::ENTER_FRAME, frame_);
+    frame_ = 0;
+    if (brand_ && brandClick_) brand_->removeEventListener(display::MouseEvent::CLICK, brandClick_);
+    brandClick_ = 0;
+    main_ = makeMain_(art_);
+    if (main_) addChild(main_);
+    if (cacheArt_) cacheArt_->setVisible(true);
+    if (bar_) bar_->setVisible(true);
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+// Owns the eight play counters that the achievements test, and tests every achievement not yet
+// obtained once a frame. One manager for the run, made last at start-up. The ten achievements with
+// their icons and pop-up labels come with the achievements screen.
+class AchievementManager {
+  public:
+    static double saveLevels;
+    static double burnedObjects;
+    static double explosions;
+    static double feedCount;
+    static double dieCount;
+    static double teleportCount;
+    static double clickCount;
+    static double waterBurned;
+
+    static AchievementManager* instance;
+
+    // One achievement: the test of its condition and what to do once it holds.
+    struct Achievement {
+        std::function<bool()> test;
+        std::function<void(bool announce)> obtain;
+        bool obtained = false;
+    };
+
+    AchievementManager();
+    AchievementManager(const AchievementManager&) = delete;
+    AchievementManager& operator=(const AchievementManager&) = delete;
+    ~AchievementManager();
+
+    // Obtains each achievement whose condition now holds; only after the first few updates does one
+    // announce itself, so those the loaded counters already satisfy stay silent at start-up.
+    void update();
+
+    std::vector<Achievement> achievements;
+    int updates = 0;
+
+    static constexpr int SILENT_UPDATES = 5;
+};
