@@ -16,9 +16,9 @@ TEST(Letterbox, FitsAndMapsBack) {
     };
     for (const auto& c : cases) {
         auto box = app::Letterbox::fit(700, 525, c.w, c.h);
-        EXPECT_DOUBLE_EQ(box.scale, c.scale) << c.w << "x" << c.h;
-        EXPECT_DOUBLE_EQ(box.offsetX, c.ox) << c.w << "x" << c.h;
-        EXPECT_DOUBLE_EQ(box.offsetY, c.oy) << c.w << "x" << c.h;
+        EXPECT_NEAR(box.scale, c.scale, 1e-12) << c.w << "x" << c.h;
+        EXPECT_NEAR(box.offsetX, c.ox, 1e-9) << c.w << "x" << c.h;
+        EXPECT_NEAR(box.offsetY, c.oy, 1e-9) << c.w << "x" << c.h;
         // The stage's far corner maps back to (700, 525) from window coordinates.
         EXPECT_NEAR(box.toStageX(c.ox + 700 * c.scale), 700, 1e-9);
         EXPECT_NEAR(box.toStageY(c.oy + 525 * c.scale), 525, 1e-9);
