@@ -1,5 +1,6 @@
 #include "platform/app/HeadlessDriver.h"
 
+#include "platform/app/FrameGuard.h"
 #include "platform/app/Program.h"
 #include "platform/app/StageSurface.h"
 #include "platform/display/Stage.h"
@@ -24,7 +25,9 @@ void HeadlessDriver::applyEvent(const ScriptEvent& e) {
     display::Stage& stage = program_.stage();
     using K = ScriptEvent::Kind;
     switch (e.kind) {
-    case K::Move: stage.mouseMove(e.x, e.y); break;
+    case K::Move:
+        stage.mouseMove(e.x, e.y);
+        break;
     case K::Down:
         stage.mouseMove(e.x, e.y);
         stage.mouseDown(e.x, e.y);
@@ -33,12 +36,24 @@ void HeadlessDriver::applyEvent(const ScriptEvent& e) {
         stage.mouseMove(e.x, e.y);
         stage.mouseUp(e.x, e.y);
         break;
-    case K::Wheel: stage.mouseWheel(e.x, e.y, e.wheelDelta); break;
-    case K::KeyDown: stage.keyDown(e.keyCode, e.charCode, e.shift, e.ctrl, e.alt); break;
-    case K::KeyUp: stage.keyUp(e.keyCode, e.charCode, e.shift, e.ctrl, e.alt); break;
-    case K::Type: stage.textInput(e.text); break;
-    case K::FocusIn: stage.activate(); break;
-    case K::FocusOut: stage.deactivate(); break;
+    case K::Wheel:
+        stage.mouseWheel(e.x, e.y, e.wheelDelta);
+        break;
+    case K::KeyDown:
+        stage.keyDown(e.keyCode, e.charCode, e.shift, e.ctrl, e.alt);
+        break;
+    case K::KeyUp:
+        stage.keyUp(e.keyCode, e.charCode, e.shift, e.ctrl, e.alt);
+        break;
+    case K::Type:
+        stage.textInput(e.text);
+        break;
+    case K::FocusIn:
+        stage.activate();
+        break;
+    case K::FocusOut:
+        stage.deactivate();
+        break;
     }
 }
 
@@ -57,11 +72,16 @@ int HeadlessDriver::run(std::ostream& log) {
     }
     size_t next = 0;
     int pngs = 0;
+    int errors = 0;
     int frame = 0;
     for (; frame < frames && !program_.quitRequested(); ++frame) {
-        while (next < script_.events.size() && script_.events[next].frame <= frame) applyEvent(script_.events[next++]);
-        program_.frame(frame * FRAME_MS);
-        stage.advanceFrame();
+        bool ok = guardFrame(frame, [&] {
+            while (next < script_.events.size() && script_.events[next].frame <= frame)
+                applyEvent(script_.events[next++]);
+            program_.frame(frame * FRAME_MS);
+            stage.advanceFrame();
+        });
+        if (!ok) ++errors;
         if (!wantsPng(frame)) continue;
         surface.render(stage);
         char name[32];
@@ -77,9 +97,11 @@ int HeadlessDriver::run(std::ostream& log) {
     }
     program_.shutdown();
     log << "headless run: " << frame << " frames, " << pngs << " PNG files";
-    if (next < script_.events.size()) log << ", " << (script_.events.size() - next) << " script events never reached";
+    if (next < script_.events.size())
+        log << ", " << (script_.events.size() - next) << " script events never reached";
+    if (errors) log << ", " << errors << " frames with errors";
     log << "\n";
-    return 0;
+    return errors ? 3 : 0;
 }
 
 int runHeadless(Program& program, const Options& options, std::ostream& log) {

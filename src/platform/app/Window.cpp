@@ -1,5 +1,6 @@
 #include "platform/app/Window.h"
 
+#include "platform/app/FrameGuard.h"
 #include "platform/app/FramePacer.h"
 #include "platform/app/KeyMap.h"
 #include "platform/app/Letterbox.h"
@@ -46,7 +47,8 @@ uint32_t charCodeOf(const SDL_Keysym& sym) {
         if (k >= 'a' && k <= 'z' && (sym.mod & KMOD_SHIFT)) return static_cast<uint32_t>(k - 32);
         return static_cast<uint32_t>(k);
     }
-    if (k == SDLK_RETURN || k == SDLK_BACKSPACE || k == SDLK_TAB || k == SDLK_ESCAPE) return static_cast<uint32_t>(k);
+    if (k == SDLK_RETURN || k == SDLK_BACKSPACE || k == SDLK_TAB || k == SDLK_ESCAPE)
+        return static_cast<uint32_t>(k);
     if (k == SDLK_DELETE) return 127;
     return 0;
 }
@@ -90,7 +92,8 @@ int runWindowed(Program& program, const Options&) {
         printNoDisplay(SDL_GetError());
         return 1;
     }
-    w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, stageW, stageH);
+    w.texture =
+        SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, stageW, stageH);
     if (!w.texture) {
         printNoDisplay(SDL_GetError());
         return 1;
@@ -110,6 +113,7 @@ int runWindowed(Program& program, const Options&) {
     const double start = nowMs();
     FramePacer pacer(FRAME_MS, 0);
     bool running = true;
+    int frameNumber = 0;
     while (running && !program.quitRequested()) {
         double wait = pacer.waitMs(nowMs() - start);
         if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
@@ -122,58 +126,78 @@ int runWindowed(Program& program, const Options&) {
         Letterbox box = Letterbox::fit(stageW, stageH, winW, winH);
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            switch (e.type) {
-            case SDL_QUIT: running = false; break;
-            case SDL_MOUSEMOTION: stage.mouseMove(box.toStageX(e.motion.x), box.toStageY(e.motion.y)); break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT)
-                    stage.mouseDown(box.toStageX(e.button.x), box.toStageY(e.button.y));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT)
-                    stage.mouseUp(box.toStageX(e.button.x), box.toStageY(e.button.y));
-                break;
-            case SDL_MOUSEWHEEL: {
-                int mx = 0, my = 0;
-                SDL_GetMouseState(&mx, &my);
-                int delta = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
-                stage.mouseWheel(box.toStageX(mx), box.toStageY(my), delta);
-                break;
-            }
-            case SDL_KEYDOWN:
-            case SDL_KEYUP: {
-                int code = keyCodeFromSdl(e.key.keysym.sym);
-                if (code == 0) break;
-                Uint16 mod = e.key.keysym.mod;
-                bool shift = mod & KMOD_SHIFT, ctrl = mod & (KMOD_CTRL | KMOD_GUI), alt = mod & KMOD_ALT;
-                if (e.type == SDL_KEYDOWN) stage.keyDown(code, charCodeOf(e.key.keysym), shift, ctrl, alt);
-                else stage.keyUp(code, charCodeOf(e.key.keysym), shift, ctrl, alt);
-                break;
-            }
-            case SDL_TEXTINPUT: stage.textInput(e.text.text); break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) stage.activate();
-                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) stage.deactivate();
-                else if (e.window.event == SDL_WINDOWEVENT_LEAVE) stage.mouseLeave();
-                break;
-            default: break;
-            }
+            guardFrame(frameNumber, [&] {
+                switch (e.type) {
+                case SDL_QUIT:
+                    running = false;
+                    break;
+                case SDL_MOUSEMOTION:
+                    stage.mouseMove(box.toStageX(e.motion.x), box.toStageY(e.motion.y));
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.button == SDL_BUTTON_LEFT)
+                        stage.mouseDown(box.toStageX(e.button.x), box.toStageY(e.button.y));
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.button == SDL_BUTTON_LEFT)
+                        stage.mouseUp(box.toStageX(e.button.x), box.toStageY(e.button.y));
+                    break;
+                case SDL_MOUSEWHEEL: {
+                    int mx = 0, my = 0;
+                    SDL_GetMouseState(&mx, &my);
+                    int delta = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+                    stage.mouseWheel(box.toStageX(mx), box.toStageY(my), delta);
+                    break;
+                }
+                case SDL_KEYDOWN:
+                case SDL_KEYUP: {
+                    int code = keyCodeFromSdl(e.key.keysym.sym);
+                    if (code == 0) break;
+                    Uint16 mod = e.key.keysym.mod;
+                    bool shift = mod & KMOD_SHIFT, ctrl = mod & (KMOD_CTRL | KMOD_GUI), alt = mod & KMOD_ALT;
+                    if (e.type == SDL_KEYDOWN)
+                        stage.keyDown(code, charCodeOf(e.key.keysym), shift, ctrl, alt);
+                    else
+                        stage.keyUp(code, charCodeOf(e.key.keysym), shift, ctrl, alt);
+                    break;
+                }
+                case SDL_TEXTINPUT:
+                    stage.textInput(e.text.text);
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                        stage.activate();
+                    else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                        stage.deactivate();
+                    else if (e.window.event == SDL_WINDOWEVENT_LEAVE)
+                        stage.mouseLeave();
+                    break;
+                default:
+                    break;
+                }
+            });
         }
         if (!running) break;
 
-        program.frame(nowMs() - start);
-        stage.advanceFrame();
+        guardFrame(frameNumber++, [&] {
+            program.frame(nowMs() - start);
+            stage.advanceFrame();
+        });
 
         if (stage.wantsTextInput() != textInputOn) {
             textInputOn = stage.wantsTextInput();
-            if (textInputOn) SDL_StartTextInput();
-            else SDL_StopTextInput();
+            if (textInputOn)
+                SDL_StartTextInput();
+            else
+                SDL_StopTextInput();
         }
         // A cursor the program selected wins over the automatic arrow, hand and text cursor.
         if (cursors.present(nowMs() - start)) {
             shown = nullptr;
         } else {
-            SDL_Cursor* wanted = stage.wantsHandCursor() ? w.hand : stage.wantsTextCursor() ? w.ibeam : w.arrow;
+            SDL_Cursor* wanted = stage.wantsHandCursor()   ? w.hand
+                                 : stage.wantsTextCursor() ? w.ibeam
+                                                           : w.arrow;
             if (wanted && wanted != shown) {
                 SDL_SetCursor(wanted);
                 shown = wanted;

@@ -1,5 +1,6 @@
 #include "platform/app/DemoProgram.h"
 #include "platform/app/HeadlessDriver.h"
+#include "platform/display/Stage.h"
 
 #include <gtest/gtest.h>
 
@@ -66,4 +67,32 @@ TEST(HeadlessDriver, ReportsABadScriptAndWritesNothing) {
     EXPECT_NE(log.str().find("line 1: move needs X and Y"), std::string::npos) << log.str();
     EXPECT_FALSE(fs::exists(dir / "out"));
     fs::remove_all(dir);
+}
+
+namespace {
+
+// Throws on every third frame.
+class FlakyProgram : public app::Program {
+  public:
+    display::Stage& stage() override { return stage_; }
+    void frame(double) override {
+        if (++frames % 3 == 0) throw std::runtime_error("flaky");
+    }
+    int frames = 0;
+
+  private:
+    display::Stage stage_;
+};
+
+} // namespace
+
+TEST(HeadlessDriver, AnErrorInAFrameIsReportedAndTheRunGoesOn) {
+    FlakyProgram program;
+    app::Options options;
+    options.headless = true;
+    options.frames = 9;
+    std::ostringstream log;
+    EXPECT_EQ(app::runHeadless(program, options, log), 3);
+    EXPECT_EQ(program.frames, 9);
+    EXPECT_NE(log.str().find("9 frames, 0 PNG files, 3 frames with errors"), std::string::npos) << log.str();
 }
