@@ -3,6 +3,8 @@
 #include "platform/raster/ColorTransform.h"
 #include "platform/raster/PixelConvert.h"
 
+#include <algorithm>
+
 namespace display {
 
 Bitmap::Bitmap(std::shared_ptr<raster::Bitmap> data, bool smoothing)
@@ -52,21 +54,15 @@ cairo_surface_t* Bitmap::surfaceFor(const raster::Bitmap& data, const raster::Co
 
 void Bitmap::draw(RenderContext& rc, const Matrix& world, double alpha) {
     if (!data_ || data_->isEmpty()) return;
-    cairo_surface_t* s = surfaceFor(*data_, nullptr);
+    cairo_surface_t* s = surfaceFor(*data_, rc.colorTransform);
     if (!s) return;
     rc.applyMatrix(world);
-    cairo_pattern_set_filter(pattern_, smoothing_ ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_filter(pattern_,
+                             smoothing_ || rc.smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
     cairo_set_source(rc.cr, pattern_);
-    cairo_new_path(rc.cr);
-    cairo_rectangle(rc.cr, 0, 0, data_->width(), data_->height());
-    if (alpha >= 1) {
-        cairo_fill(rc.cr);
-    } else {
-        cairo_save(rc.cr);
-        cairo_clip(rc.cr);
-        cairo_paint_with_alpha(rc.cr, alpha);
-        cairo_restore(rc.cr);
-    }
+    // Painted rather than filled: the pattern ends at the bitmap's edges (softly with smoothing),
+    // and Cairo composites a transformed picture much faster this way than through a path.
+    cairo_paint_with_alpha(rc.cr, std::min(1.0, alpha));
 }
 
 void Bitmap::collectBounds(const Matrix& toTarget, bool, BoundsBuilder& out) const {

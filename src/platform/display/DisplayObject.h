@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/display/BoundsBuilder.h"
 #include "platform/display/EventDispatcher.h"
+#include "platform/display/Filter.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
@@ -9,12 +10,15 @@
 #include <cairo.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace display {
 
 class DisplayObjectContainer;
 class KeyboardEvent;
+class Offscreen;
 class Stage;
 
 // A node of the display tree: a placement in its parent (position, scale, rotation in degrees),
@@ -24,8 +28,8 @@ class Stage;
 // Setters ignore values that are not finite, so one bad number never reaches the renderer.
 class DisplayObject : public EventDispatcher {
   public:
-    DisplayObject() = default;
-    ~DisplayObject() override = default;
+    DisplayObject();
+    ~DisplayObject() override;
 
     // This object as a shared_ptr, or nullptr when no shared_ptr owns it.
     std::shared_ptr<DisplayObject> shared();
@@ -49,6 +53,10 @@ class DisplayObject : public EventDispatcher {
     void setVisible(bool v) { visible_ = v; }
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
+    // The linkage name of the library symbol the object was made from (empty for objects made in
+    // code), so that another of the same art can be made.
+    const std::string& symbolName() const { return symbolName_; }
+    void setSymbolName(std::string name) { symbolName_ = std::move(name); }
     // Whether the object can be the target of pointer events (containers, text fields). A plain
     // shape is never a target itself: a pointer over it targets its container.
     bool mouseEnabled() const { return mouseEnabled_; }
@@ -94,10 +102,47 @@ class DisplayObject : public EventDispatcher {
     double mouseX() const;
     double mouseY() const;
 
+    // Multiplies and offsets every colour the object and its children draw; an object's transform
+    // applies after its children's (ColorTransform::concat). Ignored when any value is not finite.
+    const ColorTransform& colorTransform() const { return colorTransform_; }
+    void setColorTransform(const ColorTransform& ct);
+    // Pixel filters on the drawing of the object with its children, applied in list order in the
+    // drawing's pixels, after the mask. They spread the drawing (a glow, a blur) but do not change
+    // its bounds.
+    const std::vector<Filter>& filters() const { return filters_; }
+    void setFilters(std::vector<Filter> filters);
+    // How the finished drawing is laid onto what lies beneath. Erase and Alpha act on everything
+    // drawn before the object in the same target.
+    BlendMode blendMode() const { return blendMode_; }
+    void setBlendMode(BlendMode mode) { blendMode_ = mode; }
+    // Shows the object only where `mask` draws, as much as it draws there: the mask's alpha, soft
+    // edges and gradients included. The mask is placed where it stands in the tree (or as the root
+    // of its own tree); it is not drawn itself, takes no pointer and adds nothing to its parent's
+    // bounds. An object that masks another is taken from it; nullptr removes the mask. An object
+    // cannot mask itself (std::invalid_argument).
+    const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
+    void setMask(std::shared_ptr<DisplayObject> mask);
+    // The object this one is the mask of, or nullptr.
+    DisplayObject* maskedObject() const { return masked_; }
+    // Whether render() lays the object's drawing on as a whole, from an offscreen picture: with a
+    // mask, filters, a blend mode other than Normal, or when the object asks for it.
+    bool drawsAsGroup() const {
+        return mask_ || !filters_.empty() || blendMode_ != BlendMode::Normal || rendersOffscreen();
+    }
+
     // Draws the object with the given parent placement and alpha: the one entry of the render pass.
-    // Skips invisible and fully transparent objects and placements that cannot be drawn (scaled to
-    // nothing, not finite), which would otherwise put the Cairo context into its error state.
+    // Skips invisible and fully transparent objects, masks, and placements that cannot be drawn
+    // (scaled to nothing, not finite), which would otherwise put the Cairo context into its error
+    // state.
     void render(RenderContext& rc, const Matrix& parentWorld, double parentAlpha);
+    // Draws the object's content placed by `world`, as the root of a drawing: its own alpha, colour
+    // transform, filters, mask, blend mode and visibility are left out (drawing into a bitmap).
+    void renderAsRoot(RenderContext& rc, const Matrix& world);
+    // Adds the bounds of what the object shows (its mask cuts them) placed by `toTarget`.
+    void addBoundsTo(const Matrix& toTarget, bool withStrokes, BoundsBuilder& out) const;
+    // Adds the pixels the object's content can touch when drawn as a root placed by `toTarget` (in
+    // pixels): its bounds with line thickness, grown by how far the filters inside it spread.
+    void collectDrawnBounds(const Matrix& toTarget, BoundsBuilder& out) const;
 
     // Pointer hit testing, in this object's own frame. hitsContent: anything this object or its
     // visible descendants draw lies at `local`. mouseTarget: the object that takes a pointer event
@@ -112,17 +157,23 @@ class DisplayObject : public EventDispatcher {
 
   protected:
     friend class DisplayObjectContainer;
+    friend class SimpleButton;
     friend class Stage;
 
     // The per-object draw step: `world` places this object's frame in rc.base, `alpha` is the
     // concatenated alpha. Containers draw their own content, then their children through render().
     virtual void draw(RenderContext& rc, const Matrix& world, double alpha);
-    // An object that needs its drawing composited as a whole (masks, filters, blend modes) returns
-    // true: render() then draws it into an offscreen group (cairo_push_group, alpha 1) and hands the
-    // group to composite(), which paints it with `alpha` by default. composite() runs with the
-    // context's matrix at rc.base, the space the group pattern is placed in.
+    // An object that needs its drawing composited as a whole returns true: render() then draws it
+    // into an offscreen group (alpha 1) and lays the group on with its alpha. Objects with a mask or
+    // a blend mode other than Normal are drawn so anyway, and objects with filters through their
+    // pixels.
     virtual bool rendersOffscreen() const { return false; }
-    virtual void composite(RenderContext& rc, cairo_pattern_t* group, const Matrix& world, double alpha);
+    // How far the filters of the descendants spread their drawing, in pixels on each side.
+    virtual raster::IntPoint descendantsReach() const { return {}; }
+    // This object's own filters' spread, added up over the list.
+    raster::IntPoint ownReach() const;
+    // Whether a point of this object's frame lies where its mask lets it show (true without a mask).
+    bool maskAllows(const Point& local) const;
     // Adds what this object and its visible descendants draw, placed by `toTarget`, to `out`.
     virtual void collectBounds(const Matrix& toTarget, bool withStrokes, BoundsBuilder& out) const;
     // Whether what this object itself draws (not its children) lies at `local`.
@@ -152,15 +203,29 @@ class DisplayObject : public EventDispatcher {
 
   private:
     void invalidateMatrix() { matrixDirty_ = true; }
+    // From this object's frame to its mask's, or nothing when that cannot be inverted.
+    std::optional<Matrix> maskPlacement() const;
+    void renderGrouped(RenderContext& rc, const Matrix& world, double alpha);
+    void renderFiltered(RenderContext& rc, const Matrix& world, double alpha);
+    // Draws the content, cut by the mask when there is one, into rc at full alpha.
+    void drawMasked(RenderContext& rc, const Matrix& world);
+    cairo_pattern_t* maskPattern(RenderContext& rc, const Matrix& world);
 
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool mouseEnabled_ = true;
     std::string name_;
+    std::string symbolName_;
     DisplayObjectContainer* parent_ = nullptr;
     Stage* stage_ = nullptr;
     mutable Matrix matrix_;
     mutable bool matrixDirty_ = false;
+    ColorTransform colorTransform_;
+    std::vector<Filter> filters_;
+    BlendMode blendMode_ = BlendMode::Normal;
+    std::shared_ptr<DisplayObject> mask_;
+    DisplayObject* masked_ = nullptr;
+    std::unique_ptr<Offscreen> offscreen_; // the filters' pixels, kept from frame to frame
 };
 
 } // namespace display

@@ -189,18 +189,32 @@ void DisplayObjectContainer::draw(RenderContext& rc, const Matrix& world, double
         children_[i]->render(rc, world, alpha);
 }
 
+// Children that are masks draw nothing of their own: they count neither in bounds nor in hits.
 void DisplayObjectContainer::collectBounds(const Matrix& toTarget, bool withStrokes,
                                            BoundsBuilder& out) const {
     for (const auto& c : children_)
-        if (c->visible()) c->collectBounds(toTarget * c->localMatrix(), withStrokes, out);
+        if (c->visible() && !c->maskedObject()) c->addBoundsTo(toTarget * c->localMatrix(), withStrokes, out);
+}
+
+raster::IntPoint DisplayObjectContainer::descendantsReach() const {
+    raster::IntPoint r;
+    for (const auto& c : children_) {
+        if (!c->visible() || c->maskedObject()) continue;
+        const raster::IntPoint own = c->ownReach(), inner = c->descendantsReach();
+        r.x = std::max(r.x, own.x + inner.x);
+        r.y = std::max(r.y, own.y + inner.y);
+    }
+    return r;
 }
 
 bool DisplayObjectContainer::hitsContent(const Point& local) const {
     if (hitsOwnContent(local)) return true;
     for (const auto& c : children_) {
-        if (!c->visible()) continue;
+        if (!c->visible() || c->maskedObject()) continue;
         auto inv = c->localMatrix().inverted();
-        if (inv && c->hitsContent(Matrix(*inv).transformPoint(local))) return true;
+        if (!inv) continue;
+        const Point childLocal = Matrix(*inv).transformPoint(local);
+        if (c->hitsContent(childLocal) && c->maskAllows(childLocal)) return true;
     }
     return false;
 }
@@ -209,10 +223,11 @@ DisplayObject* DisplayObjectContainer::mouseTarget(const Point& local) {
     if (!mouseChildren_) return mouseEnabled() && hitsContent(local) ? this : nullptr;
     for (size_t i = children_.size(); i-- > 0;) {
         DisplayObject* c = children_[i].get();
-        if (!c->visible()) continue;
+        if (!c->visible() || c->maskedObject()) continue;
         auto inv = c->localMatrix().inverted();
         if (!inv) continue;
         const Point childLocal = Matrix(*inv).transformPoint(local);
+        if (!c->maskAllows(childLocal)) continue; // masked away here
         if (c->isInteractive()) {
             if (DisplayObject* t = c->mouseTarget(childLocal)) return t;
         } else if (mouseEnabled() && c->hitsContent(childLocal)) {

@@ -56,6 +56,7 @@ class DisplayObjectContainer : public DisplayObject {
   protected:
     void draw(RenderContext& rc, const Matrix& world, double alpha) override;
     void collectBounds(const Matrix& toTarget, bool withStrokes, BoundsBuilder& out) const override;
+    raster::IntPoint descendantsReach() const override;
     void setStageTree(Stage* stage) override;
     // Leaves every child without parent and stage, and drops them (no events).
     void releaseChildren();

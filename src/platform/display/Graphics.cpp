@@ -1,5 +1,7 @@
 #include "platform/display/Graphics.h"
 
+#include "platform/display/SourceColor.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -16,16 +18,6 @@ bool finite(double a) {
 }
 template <class... T> bool finite(double a, T... rest) {
     return std::isfinite(a) && finite(rest...);
-}
-
-double red(std::uint32_t c) {
-    return ((c >> 16) & 0xFF) / 255.0;
-}
-double green(std::uint32_t c) {
-    return ((c >> 8) & 0xFF) / 255.0;
-}
-double blue(std::uint32_t c) {
-    return (c & 0xFF) / 255.0;
 }
 
 // Roots in (0, 1) of a t^2 + b t + c, added to `out` as far as there is room.
@@ -77,30 +69,35 @@ struct Graphics::Gradient {
     std::vector<Stop> stops;
     Matrix matrix;
     double focal = 0;
-    // Built for one alpha at a time: a fade rebuilds it, a still picture never does.
+    // Built for one alpha and colour transform at a time: a fade or a tint rebuilds it, a still
+    // picture never does.
     mutable cairo_pattern_t* pattern = nullptr;
     mutable double patternAlpha = -1;
+    mutable raster::ColorTransform patternTransform;
 
     ~Gradient() {
         if (pattern) cairo_pattern_destroy(pattern);
     }
 
     // nullptr when the placement is degenerate: the gradient then paints its last colour.
-    cairo_pattern_t* patternFor(double alpha) const {
-        if (pattern && patternAlpha == alpha) return pattern;
+    cairo_pattern_t* patternFor(double alpha, const raster::ColorTransform* ct) const {
+        const raster::ColorTransform transform = ct ? *ct : raster::ColorTransform{};
+        if (pattern && patternAlpha == alpha && patternTransform == transform) return pattern;
         auto inv = matrix.inverted();
         if (!inv) return nullptr;
         if (pattern) cairo_pattern_destroy(pattern);
         pattern = type == GradientType::Linear
                       ? cairo_pattern_create_linear(-GRADIENT_HALF, 0, GRADIENT_HALF, 0)
                       : cairo_pattern_create_radial(focal * GRADIENT_HALF, 0, 0, 0, 0, GRADIENT_HALF);
-        for (const auto& s : stops)
-            cairo_pattern_add_color_stop_rgba(pattern, s.offset, red(s.color), green(s.color), blue(s.color),
-                                              s.alpha * alpha);
+        for (const auto& s : stops) {
+            const SourceColor c = SourceColor::of(s.color, s.alpha, ct);
+            cairo_pattern_add_color_stop_rgba(pattern, s.offset, c.r, c.g, c.b, c.a * alpha);
+        }
         const cairo_matrix_t m{inv->a, inv->b, inv->c, inv->d, inv->tx, inv->ty};
         cairo_pattern_set_matrix(pattern, &m);
         cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
         patternAlpha = alpha;
+        patternTransform = transform;
         return pattern;
     }
 };
@@ -369,28 +366,29 @@ void Graphics::applyLine(cairo_t* cr, const Line& line) {
     cairo_set_line_width(cr, line.thickness);
 }
 
-void Graphics::setSource(cairo_t* cr, const Fill& fill, double alpha) const {
+void Graphics::setSource(cairo_t* cr, const Fill& fill, double alpha,
+                         const raster::ColorTransform* ct) const {
     if (fill.gradient) {
-        if (cairo_pattern_t* p = fill.gradient->patternFor(alpha)) {
+        if (cairo_pattern_t* p = fill.gradient->patternFor(alpha, ct)) {
             cairo_set_source(cr, p);
             return;
         }
     }
-    cairo_set_source_rgba(cr, red(fill.color), green(fill.color), blue(fill.color), fill.alpha * alpha);
+    SourceColor::set(cr, fill.color, fill.alpha, alpha, ct);
 }
 
-void Graphics::draw(cairo_t* cr, double alpha) const {
+void Graphics::draw(cairo_t* cr, double alpha, const raster::ColorTransform* ct) const {
     for (const auto& item : view()) {
         cairo_new_path(cr);
         appendPath(cr, item.path);
         if (item.isFill) {
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-            setSource(cr, item.fill, alpha);
+            setSource(cr, item.fill, alpha, ct);
             cairo_fill(cr);
             continue;
         }
         const Line& l = item.line;
-        cairo_set_source_rgba(cr, red(l.color), green(l.color), blue(l.color), l.alpha * alpha);
+        SourceColor::set(cr, l.color, l.alpha, alpha, ct);
         applyLine(cr, l);
         if (l.thickness > 0) {
             cairo_stroke(cr);

@@ -2,6 +2,7 @@
 #include "platform/display/BoundsBuilder.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Point.h"
+#include "platform/raster/ColorTransform.h"
 
 #include <cairo.h>
 
@@ -68,8 +69,9 @@ class Graphics {
     // miter joins and square caps.
     double strokeOverhang() const;
 
-    // Draws into cr's current user space, every colour's alpha multiplied by `alpha`.
-    void draw(cairo_t* cr, double alpha) const;
+    // Draws into cr's current user space, every colour's alpha multiplied by `alpha`, every colour
+    // put through the colour transform when there is one.
+    void draw(cairo_t* cr, double alpha, const raster::ColorTransform* ct = nullptr) const;
     // Adds the drawing, placed by `m`, to `out`: exact for lines and curves; strokes add half their
     // thickness on each side.
     void collectBounds(const Matrix& m, bool withStrokes, BoundsBuilder& out) const;
@@ -115,7 +117,7 @@ class Graphics {
         ++version_;
     }
     const std::vector<Item>& view() const;
-    void setSource(cairo_t* cr, const Fill& fill, double alpha) const;
+    void setSource(cairo_t* cr, const Fill& fill, double alpha, const raster::ColorTransform* ct) const;
     static void appendPath(cairo_t* cr, const std::vector<PathOp>& path);
     static void applyLine(cairo_t* cr, const Line& line);
 

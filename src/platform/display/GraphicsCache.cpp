@@ -29,7 +29,7 @@ void GraphicsCache::clear() {
 }
 
 bool GraphicsCache::fill(cairo_t* target, const Graphics& g, const cairo_matrix_t& device, double alpha,
-                         int x, int y, int w, int h) {
+                         const raster::ColorTransform* ct, int x, int y, int w, int h) {
     if (!surface_ || cairo_image_surface_get_width(surface_) != w ||
         cairo_image_surface_get_height(surface_) != h) {
         releasePixels();
@@ -51,7 +51,7 @@ bool GraphicsCache::fill(cairo_t* target, const Graphics& g, const cairo_matrix_
     m.x0 -= x;
     m.y0 -= y;
     cairo_set_matrix(cr, &m);
-    g.draw(cr, alpha);
+    g.draw(cr, alpha, ct);
     const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
     cairo_surface_flush(surface_);
@@ -60,10 +60,11 @@ bool GraphicsCache::fill(cairo_t* target, const Graphics& g, const cairo_matrix_
 
 void GraphicsCache::draw(RenderContext& rc, const Graphics& g, const Matrix& world, double alpha) {
     cairo_t* cr = rc.cr;
+    const raster::ColorTransform* ct = rc.colorTransform;
     rc.applyMatrix(world);
     // Only plain drawing can be replaced by a copy of its pixels.
     if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER) {
-        g.draw(cr, alpha);
+        g.draw(cr, alpha, ct);
         return;
     }
     cairo_matrix_t device;
@@ -97,7 +98,7 @@ void GraphicsCache::draw(RenderContext& rc, const Graphics& g, const Matrix& wor
     if (!(right > left) || !(bottom > top)) return; // nothing of it can show
     const double wholeX = std::floor(d.tx), wholeY = std::floor(d.ty);
     if ((right - left) * (bottom - top) > MAX_PIXELS || std::abs(wholeX) > 1e6 || std::abs(wholeY) > 1e6) {
-        g.draw(cr, alpha);
+        g.draw(cr, alpha, ct);
         return;
     }
     const int x = static_cast<int>(left), y = static_cast<int>(top);
@@ -114,17 +115,18 @@ void GraphicsCache::draw(RenderContext& rc, const Graphics& g, const Matrix& wor
                   x - static_cast<int>(wholeX),
                   y - static_cast<int>(wholeY),
                   w,
-                  h};
+                  h,
+                  ct ? *ct : raster::ColorTransform{}};
     if (!seen_ || !(key == last_)) {
         last_ = key;
         seen_ = true;
         cached_ = false;
-        g.draw(cr, alpha);
+        g.draw(cr, alpha, ct);
         return;
     }
     if (!cached_) {
-        if (!fill(cr, g, device, alpha, x, y, w, h)) {
-            g.draw(cr, alpha);
+        if (!fill(cr, g, device, alpha, ct, x, y, w, h)) {
+            g.draw(cr, alpha, ct);
             return;
         }
         cached_ = true;

@@ -23,7 +23,7 @@ class GraphicsCache {
     GraphicsCache(const GraphicsCache&) = delete;
     GraphicsCache& operator=(const GraphicsCache&) = delete;
 
-    // Draws `g` placed by `world` (relative to rc.base) with `alpha`.
+    // Draws `g` placed by `world` (relative to rc.base) with `alpha` and rc's colour transform.
     void draw(RenderContext& rc, const Graphics& g, const Matrix& world, double alpha);
     // Drops the cached pixels (memory back; the next frames draw directly until stable again).
     void clear();
@@ -35,12 +35,13 @@ class GraphicsCache {
         int fx = 0, fy = 0;                // the translation's fraction, in 64ths of a pixel
         double alpha = 0;
         int clipX = 0, clipY = 0, clipW = 0, clipH = 0; // the visible part, relative to the picture
+        raster::ColorTransform transform;
         friend bool operator==(const Key&, const Key&) = default;
     };
 
     void releasePixels();
-    bool fill(cairo_t* cr, const Graphics& g, const cairo_matrix_t& device, double alpha, int x, int y, int w,
-              int h);
+    bool fill(cairo_t* cr, const Graphics& g, const cairo_matrix_t& device, double alpha,
+              const raster::ColorTransform* ct, int x, int y, int w, int h);
 
     // The drawing's device bounds (margins included) apart from the translation, kept while the
     // content and the matrix's linear part stay the same.

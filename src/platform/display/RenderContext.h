@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/display/Matrix.h"
+#include "platform/raster/ColorTransform.h"
 
 #include <cairo.h>
 
@@ -10,6 +11,11 @@ namespace display {
 struct RenderContext {
     cairo_t* cr = nullptr;
     cairo_matrix_t base{1, 0, 0, 1, 0, 0};
+    // The colour transform concatenated down to the object being drawn; nullptr: none. Every colour
+    // an object draws goes through it (vector colours as they are drawn, bitmap pixels one by one).
+    const raster::ColorTransform* colorTransform = nullptr;
+    // Bitmaps are smoothed whatever their own flag says (drawing into a bitmap with smoothing).
+    bool smoothing = false;
 
     static RenderContext fromCurrent(cairo_t* cr) {
         RenderContext rc;

@@ -9,9 +9,9 @@ SimpleButton::SimpleButton(std::shared_ptr<DisplayObject> up, std::shared_ptr<Di
     : up_(std::move(up)), over_(std::move(over)), down_(std::move(down)), hit_(std::move(hit)) {}
 
 SimpleButton::State SimpleButton::currentState() const {
-    Stage* s = stage();
-    if (!enabled_ || !s || s->objectUnderPoint(s->mouseX(), s->mouseY()) != this) return State::Up;
-    return s->isButtonDown() ? State::Down : State::Over;
+    const Stage* s = stage();
+    if (!enabled_ || !s || s->hoverTarget() != this) return State::Up;
+    return s->pressedTarget() == this ? State::Down : State::Over;
 }
 
 const std::shared_ptr<DisplayObject>& SimpleButton::shownState() const {
@@ -46,15 +46,14 @@ void SimpleButton::draw(RenderContext& rc, const Matrix& world, double alpha) {
 
 void SimpleButton::collectBounds(const Matrix& toTarget, bool withStrokes, BoundsBuilder& out) const {
     const auto& look = shownState();
-    if (!look || !look->visible()) return;
-    const Rectangle r = withStrokes ? look->getBounds() : look->getRect();
-    if (r.isEmpty()) return;
-    const Matrix m = toTarget * look->transformMatrix();
-    for (const Point& p : {Point{r.left(), r.top()}, Point{r.right(), r.top()}, Point{r.left(), r.bottom()},
-                           Point{r.right(), r.bottom()}}) {
-        const Point q = m.transformPoint(p);
-        out.add(q.x, q.y);
-    }
+    if (look && look->visible()) look->addBoundsTo(toTarget * look->localMatrix(), withStrokes, out);
+}
+
+raster::IntPoint SimpleButton::descendantsReach() const {
+    const auto& look = shownState();
+    if (!look) return {};
+    const raster::IntPoint own = look->ownReach(), inner = look->descendantsReach();
+    return {own.x + inner.x, own.y + inner.y};
 }
 
 } // namespace display

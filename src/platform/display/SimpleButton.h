@@ -44,6 +44,7 @@ class SimpleButton : public DisplayObject {
   protected:
     void draw(RenderContext& rc, const Matrix& world, double alpha) override;
     void collectBounds(const Matrix& toTarget, bool withStrokes, BoundsBuilder& out) const override;
+    raster::IntPoint descendantsReach() const override;
 
   private:
     static bool hits(const DisplayObject* look, const Point& local);

@@ -273,6 +273,14 @@ void Stage::mouseLeave() {
     dispatchEvent(e);
 }
 
+DisplayObject* Stage::hoverTarget() const {
+    return hover_.empty() ? nullptr : alive(hover_.front(), this).get();
+}
+
+DisplayObject* Stage::pressedTarget() const {
+    return buttonDown_ ? alive(pressed_, this).get() : nullptr;
+}
+
 bool Stage::wantsHandCursor() const {
     for (auto& w : hover_) {
         auto o = alive(w, this);

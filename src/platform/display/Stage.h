@@ -78,6 +78,10 @@ class Stage : public DisplayObjectContainer {
 
     // The interactive object that a pointer at this stage point would target (nullptr: the stage).
     DisplayObject* objectUnderPoint(double x, double y);
+    // The object the pointer is over as of the last pointer event (nullptr: none but the stage),
+    // and the one the held button was pressed on (nullptr when the button is up).
+    DisplayObject* hoverTarget() const;
+    DisplayObject* pressedTarget() const;
 
     // Used by Sprite::startDrag and stopDrag.
     void beginDrag(Sprite& sprite, bool lockCenter, std::optional<Rectangle> bounds);

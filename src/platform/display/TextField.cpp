@@ -2,6 +2,7 @@
 
 #include "platform/display/Keyboard.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/display/SourceColor.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Utf8.h"
 
@@ -14,11 +15,6 @@ namespace {
 constexpr double GUTTER = 2;
 constexpr int WHEEL_LINES = 3;
 constexpr std::uint32_t SELECTION_COLOR = 0xA8CCFF;
-
-void setRgb(cairo_t* cr, std::uint32_t rgb, double alpha) {
-    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
-                          alpha);
-}
 
 } // namespace
 
@@ -440,13 +436,13 @@ void TextField::draw(RenderContext& rc, const Matrix& world, double alpha) {
     cairo_save(cr);
     if (background_) {
         cairo_rectangle(cr, 0, 0, boxW_, boxH_);
-        setRgb(cr, backgroundColor_, alpha);
+        SourceColor::set(cr, backgroundColor_, 1, alpha, rc.colorTransform);
         cairo_fill(cr);
     }
     if (border_) {
         cairo_rectangle(cr, 0.5, 0.5, std::max(0.0, boxW_ - 1), std::max(0.0, boxH_ - 1));
         cairo_set_line_width(cr, 1);
-        setRgb(cr, borderColor_, alpha);
+        SourceColor::set(cr, borderColor_, 1, alpha, rc.colorTransform);
         cairo_stroke(cr);
     }
     cairo_rectangle(cr, 0, 0, boxW_, boxH_);
@@ -457,11 +453,11 @@ void TextField::draw(RenderContext& rc, const Matrix& world, double alpha) {
     if (focused_ && anchor_ != caret_) {
         l.selectionBoxes(selBegin(), selEnd(), top, bottom,
                          [cr](double x, double y, double w, double h) { cairo_rectangle(cr, x, y, w, h); });
-        setRgb(cr, SELECTION_COLOR, alpha);
+        SourceColor::set(cr, SELECTION_COLOR, 1, alpha, rc.colorTransform);
         cairo_fill(cr);
     }
     cairo_set_font_options(cr, TextLayout::fontOptions());
-    setRgb(cr, color_, alpha);
+    SourceColor::set(cr, color_, 1, alpha, rc.colorTransform);
     l.draw(cr, top, bottom);
     if (focused_ && type_ == TextFieldType::Input && anchor_ == caret_) {
         const TextLayout::Caret c = l.caretAt(caret_);
