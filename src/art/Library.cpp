@@ -173,17 +173,15 @@ std::shared_ptr<display::DisplayObject> Library::make(const std::shared_ptr<Core
         explicit Depth(int& d) : depth(d) { ++depth; }
         ~Depth() { --depth; }
     } depth(core->depth);
-    switch (d->kind) {
-    case SymbolKind::Clip:
-        return std::make_shared<display::MovieClip>(timelineOf(core, *d));
-    case SymbolKind::Button:
-        return makeButton(core, *d);
-    case SymbolKind::Picture:
-        return makePicture(core, *d);
-    case SymbolKind::Sound:
-        break;
-    }
-    return nullptr;
+    std::shared_ptr<display::DisplayObject> made;
+    if (d->kind == SymbolKind::Clip)
+        made = std::make_shared<display::MovieClip>(timelineOf(core, *d));
+    else if (d->kind == SymbolKind::Button)
+        made = makeButton(core, *d);
+    else
+        made = makePicture(core, *d);
+    made->setSymbolName(name);
+    return made;
 }
 
 std::shared_ptr<const display::Timeline> Library::timelineOf(const std::shared_ptr<Core>& core,

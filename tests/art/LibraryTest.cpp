@@ -127,6 +127,8 @@ TEST(Library, AClipIsMadeOfItsLayersInOrder) {
     EXPECT_NE(again, spin);
     EXPECT_EQ(again->currentFrame(), 1);
 
+    EXPECT_EQ(holder->symbolName(), "Holder");
+    EXPECT_EQ(spin->symbolName(), "Spinner");
     // Each instance is new; the two do not share children.
     auto other = lib.createClip("Holder");
     EXPECT_NE(other->getChildByName("dot"), holder->getChildByName("dot"));
