@@ -170,7 +170,7 @@ void BM_StageGlow(benchmark::State& state) {
     f.stage.addChild(c);
     double x = 350;
     for (auto _ : state) {
-        c->setX(x += 0.37); // moving: nothing can be kept between frames
+        c->setX(x = x > 400 ? 300 : x + 0.37); // moving: nothing can be kept between frames
         f.render();
     }
 }
@@ -182,7 +182,7 @@ void BM_StagePlain(benchmark::State& state) {
     f.stage.addChild(c);
     double x = 350;
     for (auto _ : state) {
-        c->setX(x += 0.37);
+        c->setX(x = x > 400 ? 300 : x + 0.37);
         f.render();
     }
 }
@@ -205,7 +205,7 @@ void BM_StageMask(benchmark::State& state) {
     f.stage.addChild(texture);
     double x = 200;
     for (auto _ : state) {
-        texture->setX(x += 0.37);
+        texture->setX(x = x > 250 ? 150 : x + 0.37);
         f.render();
     }
 }
