@@ -12,8 +12,11 @@ raster::IntRect CaptureRegion::of(const display::Rectangle& bounds, int pad, dou
     const double x = b.x - pad, y = b.y - pad;
     const double w = b.width + 2.0 * pad, h = b.height + 2.0 * pad;
     auto hold = [extent](double v) { return std::clamp(v, -extent, extent); };
-    const double left = hold(std::floor(x)), top = hold(std::floor(y));
-    const double right = hold(std::ceil(x + w)), bottom = hold(std::ceil(y + h));
+    // Bounds that miss a whole pixel by rounding error alone (a scale such as 32 / 43.3 undone) keep
+    // to that pixel.
+    constexpr double slack = 1e-6;
+    const double left = hold(std::floor(x + slack)), top = hold(std::floor(y + slack));
+    const double right = hold(std::ceil(x + w - slack)), bottom = hold(std::ceil(y + h - slack));
     const int width = std::max(1, int(right - left));
     const int height = std::max(1, int(bottom - top));
     return {int(left), int(top), width, height};
