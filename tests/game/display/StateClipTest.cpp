@@ -1,5 +1,6 @@
 #include "game/display/render/StateClip.h"
 #include "RenderFixtures.h"
+#include "game/display/render/BitmapDrawClip.h"
 #include "game/display/render/BitmapdataCustomClip.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,36 @@ TEST(StateClip, AStopActionStopsOnlyTheCurrentStateAtItsEnd) {
     for (int i = 0; i < 6; ++i)
         looping.render(buffer, 0, 0);
     EXPECT_TRUE(g.states[1]->isPlaying());
+}
+
+TEST(StateClip, AStoppingDrawnStateHoldsItsLastFrameAndAnOwnerCanChainBeforeItIsDrawn) {
+    // A jump pad: idle loops, push stops on its last frame.
+    FakeOwner owner;
+    std::vector<std::shared_ptr<CustomClip>> states{std::make_shared<BitmapDrawClip>(solidSet(2)),
+                                                    std::make_shared<BitmapDrawClip>(solidSet(3))};
+    StateClip pad(&owner, states, std::vector<int>{StateClip::ACTION_NONE, StateClip::ACTION_STOP});
+    pad.setState(1);
+    std::vector<int> drawn;
+    for (int i = 0; i < 5; ++i) {
+        auto buffer = screenBuffer();
+        pad.render(buffer, 0, 0);
+        drawn.push_back(frameAt(buffer, 0, 0));
+    }
+    EXPECT_EQ(drawn, (std::vector<int>{0, 1, 2, 2, 2}));
+    EXPECT_FALSE(states[1]->isPlaying());
+
+    // An owner that polls for the last frame in its update switches before that frame is drawn.
+    pad.setState(0);
+    pad.setState(1);
+    drawn.clear();
+    for (int i = 0; i < 4; ++i) {
+        if (pad.state() == 1 && pad.frame() == pad.total() - 1) pad.setState(0);
+        auto buffer = screenBuffer();
+        pad.render(buffer, 0, 0);
+        drawn.push_back(frameAt(buffer, 0, 0));
+    }
+    EXPECT_EQ(drawn, (std::vector<int>{0, 1, 0, 1})) << "frame 2 of the push is never drawn";
+    EXPECT_EQ(pad.state(), 0);
 }
 
 TEST(StateClip, PositionsGoToEveryStateAndTheOwnPositionIsAnExtraOffset) {
