@@ -17,6 +17,8 @@ struct Library::Core {
     std::map<std::string, std::shared_ptr<const audio::Sound>> sounds;
     std::map<std::string, std::shared_ptr<const display::Timeline>> timelines;
     int depth = 0; // instances being made inside each other right now
+    // Symbols whose every nested reference, at any depth, names art of the table.
+    std::set<std::string> complete;
 
     const SymbolDefinition* find(const std::string& name) const {
         auto it = symbols.find(name);
@@ -168,6 +170,24 @@ std::shared_ptr<display::DisplayObject> Library::make(const std::shared_ptr<Core
     if (d->kind == SymbolKind::Sound) throw UnknownSymbol(quoted(name) + " is a sound, not art");
     if (core->depth >= MAX_NESTING)
         throw std::logic_error("the art symbol " + quoted(name) + " is nested in itself");
+    // Children are made when their frames are first shown, perhaps while the stage steps: a missing
+    // one is found here, where the caller asks for the symbol, and not in the middle of a frame.
+    if (core->depth == 0 && !core->complete.count(name)) {
+        std::vector<std::string> todo{name};
+        std::set<std::string> seen{name};
+        while (!todo.empty()) {
+            const std::string at = todo.back();
+            todo.pop_back();
+            for (const auto& ref : references(*core->find(at))) {
+                const SymbolDefinition* r = core->find(ref);
+                if (!r || r->kind == SymbolKind::Sound)
+                    throw UnknownSymbol(quoted(at) + " uses " + quoted(ref) + ", which is " +
+                                        (r ? "a sound" : "not in the library"));
+                if (seen.insert(ref).second && !core->complete.count(ref)) todo.push_back(ref);
+            }
+        }
+        core->complete.insert(seen.begin(), seen.end());
+    }
     struct Depth {
         int& depth;
         explicit Depth(int& d) : depth(d) { ++depth; }

@@ -162,6 +162,11 @@ TEST(Library, BrokenArtIsReportedNotFollowed) {
     lib.add(loops);
 
     EXPECT_THROW(lib.create("Missing"), UnknownSymbol);
+    // A symbol whose missing child lies only on a later frame of a nested clip is refused at once,
+    // not when that frame is first shown.
+    lib.add(symbol("Later", SymbolKind::Clip, 3, {instance("Ok", "ok"), instance("Ghost", "g", 3, 3)}));
+    lib.add(symbol("Outer", SymbolKind::Clip, 1, {instance("Later", "later")}));
+    EXPECT_THROW(lib.create("Outer"), UnknownSymbol);
     EXPECT_THROW(lib.create("A"), std::logic_error);
     EXPECT_THROW(lib.create("SelfButton"), std::logic_error);
     EXPECT_NO_THROW(lib.create("Ok"));
