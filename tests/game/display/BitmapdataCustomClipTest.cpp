@@ -57,12 +57,12 @@ TEST(BitmapdataCustomClip, DrawsAtTheFrameShiftBlendedByAlpha) {
     auto buffer = screenBuffer();
     buffer.fillRect({0, 0, 700, 525}, 0xFF00FF00u);
     clip.render(buffer, 5, 0);
-    // Corner at floor(20.7 + 5 - 1), floor(30.2 - 2) = (24, 28), 3 x 2.
-    EXPECT_EQ(buffer.getPixel32(23, 28), 0xFF00FF00u);
-    EXPECT_EQ(frameAt(buffer, 24, 28), 0);
-    EXPECT_EQ(frameAt(buffer, 26, 29), 0);
-    EXPECT_EQ(buffer.getPixel32(27, 29), 0xFF00FF00u);
-    EXPECT_EQ(buffer.getPixel32(24, 30), 0xFF00FF00u);
+    // Corner at the nearest pixel to (20.7 + 5 - 1, 30.2 - 2) = (25, 28), 3 x 2.
+    EXPECT_EQ(buffer.getPixel32(24, 28), 0xFF00FF00u);
+    EXPECT_EQ(frameAt(buffer, 25, 28), 0);
+    EXPECT_EQ(frameAt(buffer, 27, 29), 0);
+    EXPECT_EQ(buffer.getPixel32(28, 29), 0xFF00FF00u);
+    EXPECT_EQ(buffer.getPixel32(25, 30), 0xFF00FF00u);
 
     // A transparent frame leaves the buffer as it was (blended, not replaced).
     std::vector<BitmapdataFrameSet::Frame> frames{std::make_shared<raster::Bitmap>(4, 4, true, 0x00FFFFFFu)};

@@ -33,8 +33,9 @@ void BitmapdataCustomClip::copyFrame(raster::Bitmap& buffer, double offX, double
     const double left = x() + offX + s.x, top = y() + offY + s.y;
     if (!isOnScreen(left, top)) return;
     const raster::Bitmap& f = frameSet_->getFrame(currentFrame_);
-    // floor keeps a picture moving across 0 from jumping by a pixel.
-    raster::copyPixels(buffer, f, f.rect(), {int(std::floor(left)), int(std::floor(top))}, nullptr, {}, true);
+    // The nearest whole pixel, as for the unturned frames of BitmapDrawClip.
+    raster::copyPixels(buffer, f, f.rect(), {int(std::floor(left + 0.5)), int(std::floor(top + 0.5))},
+                       nullptr, {}, true);
 }
 
 void BitmapdataCustomClip::stepFrame() {

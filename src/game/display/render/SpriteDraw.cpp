@@ -8,6 +8,7 @@
 #include "platform/raster/Draw.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,11 +22,20 @@ void drawPlain(raster::Bitmap& buffer, const display::DisplayObject& o, const ra
     if (!o.visible()) return;
     const double alpha = parentAlpha * std::clamp(o.alpha(), 0.0, 1.0);
     if (alpha <= 0) return;
-    const raster::Matrix world = parent * o.transformMatrix();
+    raster::Matrix world = parent * o.transformMatrix();
     const raster::ColorTransform transform = parentTransform.concat(o.colorTransform());
     if (const auto* b = dynamic_cast<const display::Bitmap*>(&o)) {
         const auto& data = b->bitmapData();
         if (!data || data->isEmpty()) return;
+        // An unturned, unscaled frame snaps to the nearest whole pixel, so it is shown pixel for
+        // pixel (and copied instead of resampled).
+        if (std::abs(world.a - 1) < 1e-9 && std::abs(world.b) < 1e-9 && std::abs(world.c) < 1e-9 &&
+            std::abs(world.d - 1) < 1e-9) {
+            world.a = world.d = 1;
+            world.b = world.c = 0;
+            world.tx = std::floor(world.tx + 0.5);
+            world.ty = std::floor(world.ty + 0.5);
+        }
         raster::DrawOptions options;
         options.colorTransform = transform;
         options.colorTransform.alphaMultiplier *= alpha;

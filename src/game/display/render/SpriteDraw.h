@@ -11,8 +11,9 @@ class DisplayObject;
 //
 // A tree of plain containers and bitmaps (no vector drawing, mask, filter or blend mode anywhere
 // in it), the usual case of the clips that show pre-rendered frames, is drawn straight with the
-// raster draw, bitmap by bitmap; anything else goes through the display runtime inside the shared
-// scratch clip. Neither path allocates.
+// raster draw, bitmap by bitmap (a bitmap that is neither turned nor scaled snaps to the nearest
+// whole pixel, as the copied frames of BitmapdataCustomClip do); anything else goes through the display
+// runtime inside the shared scratch clip. Neither path allocates.
 class SpriteDraw {
   public:
     SpriteDraw() = delete;
