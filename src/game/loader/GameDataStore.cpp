@@ -243,6 +243,50 @@ void GameDataStore::initBds(const art::Library& library) {
     portalField = c.frames("PortalFieldAnimation", false);
 }
 
+std::vector<std::string> GameDataStore::symbolNames() {
+    return {"RopeSprite",
+            "RopeNodeSprite",
+            "MetalChainRect",
+            "MetalChainRect2",
+            "ExplosionSprite",
+            "PropellerSprite",
+            "WindTile",
+            "PropellerMaskAlpha",
+            "CandleSprite",
+            "JumpBlockSprite",
+            "JumpSprite",
+            "MagnetRedBase",
+            "MagnetRedField",
+            "MagnetBlueBase",
+            "MagnetBlueField",
+            "MetalBox2Sprite",
+            "MetalBox1Sprite",
+            "MetalCircleSprite",
+            "MetalTriangleSprite",
+            "MetalTriangle2Sprite",
+            "MetalBlockSprite",
+            "MetalWideBlockSprite",
+            "MetalBox",
+            "MetalBoxLarge",
+            "FireBlock1",
+            "SpikesSprite",
+            "Plastic60Sprite",
+            "Plastic90Sprite",
+            "Plastic180Sprite",
+            "Plastic240Sprite",
+            "Plastic110Sprite",
+            "WheelSprite",
+            "ButtonRedSprite",
+            "ButtonGreenSprite",
+            "CursorStaticSprite",
+            "CursorGrabSprite",
+            "CursorFistSprite",
+            "LightingSprite",
+            "ElectricitySprite",
+            "SeparateParticleSprite",
+            "PortalFieldAnimation"};
+}
+
 void GameDataStore::clear() {
     monsters.clear();
     woods.clear();

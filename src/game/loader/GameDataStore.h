@@ -2,6 +2,7 @@
 #include "platform/raster/GlowFilter.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace art {
@@ -52,6 +53,8 @@ class GameDataStore {
     // naming it.
     static void initBds();
     static void initBds(const art::Library& library);
+    // The linkage names initBds creates, in capture order.
+    static std::vector<std::string> symbolNames();
     // Empties every cache (tests; a run never releases the cache).
     static void clear();
 };

@@ -5,10 +5,33 @@
 #include "game/loader/AsyncLoader.h"
 #include "game/loader/GameDataStore.h"
 #include "game/loader/PreRenderTasks.h"
+#include "utils/ArtError.h"
+
+namespace {
+
+const art::Library& complete(const art::Library& library) {
+    const auto missing = PreRenderArtCache::missingSymbols(library);
+    if (missing.empty()) return library;
+    std::string list;
+    for (const auto& name : missing)
+        list += (list.empty() ? "" : ", ") + name;
+    throw ArtError("the art library lacks " + std::to_string(missing.size()) +
+                   " symbols of the art cache: " + list);
+}
+
+} // namespace
 
 PreRenderArtCache::PreRenderArtCache(const sys::Clock& clock, const art::Library& library)
-    : library_(library), loader_(std::make_unique<AsyncLoader>(PreRenderTasks::create(library),
-                                                               PreRenderTasks::MAX_DELAY, clock)) {}
+    : library_(complete(library)), loader_(std::make_unique<AsyncLoader>(PreRenderTasks::create(library),
+                                                                         PreRenderTasks::MAX_DELAY, clock)) {}
+
+std::vector<std::string> PreRenderArtCache::missingSymbols(const art::Library& library) {
+    std::vector<std::string> missing;
+    for (const auto& names : {PreRenderTasks::symbolNames(), GameDataStore::symbolNames()})
+        for (const auto& name : names)
+            if (!library.has(name)) missing.push_back(name);
+    return missing;
+}
 
 PreRenderArtCache::PreRenderArtCache(const sys::Clock& clock)
     : PreRenderArtCache(clock, art::Library::instance()) {}

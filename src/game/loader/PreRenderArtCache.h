@@ -2,6 +2,8 @@
 #include "engine/ArtCache.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace art {
 class Library;
@@ -17,7 +19,8 @@ class AsyncLoader;
 // The program hands one to the shell (GameServices::createArtCache).
 class PreRenderArtCache : public ArtCache {
   public:
-    // Makes the tasks (and the symbol instances they capture) now. The clock and the library must
+    // Makes the tasks (and the symbol instances they capture) now. Every symbol the cache captures
+    // is looked up first: ArtError lists those the library lacks. The clock and the library must
     // outlive the cache.
     PreRenderArtCache(const sys::Clock& clock, const art::Library& library);
     explicit PreRenderArtCache(const sys::Clock& clock);
@@ -29,6 +32,9 @@ class PreRenderArtCache : public ArtCache {
     void dropLoader() override;
     void initBds() override;
     std::vector<const raster::Bitmap*> cursorFrames(int set) const override;
+
+    // The symbols of the tasks and of initBds that the library lacks.
+    static std::vector<std::string> missingSymbols(const art::Library& library);
 
   private:
     const art::Library& library_;

@@ -23,6 +23,20 @@ std::vector<std::unique_ptr<AsyncTask>> PreRenderTasks::create(const art::Librar
     return tasks;
 }
 
+std::vector<std::string> PreRenderTasks::symbolNames() {
+    std::vector<std::string> names;
+    for (int look = 1; look <= MONSTER_LOOKS; ++look)
+        names.push_back("MonsterSprite" + std::to_string(look));
+    for (const char* wood : WoodTask::SYMBOLS)
+        names.push_back(wood);
+    names.push_back(LiquidFireTask::SYMBOL);
+    names.push_back("TeleportSprite1");
+    names.push_back("TeleportSprite2");
+    for (int d = 1; d <= DecoTask::COUNT; ++d)
+        names.push_back("DecoSprite" + std::to_string(d));
+    return names;
+}
+
 std::vector<std::unique_ptr<AsyncTask>> PreRenderTasks::create() {
     return create(art::Library::instance());
 }

@@ -2,6 +2,7 @@
 #include "game/loader/AsyncTask.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace art {
@@ -19,6 +20,9 @@ class PreRenderTasks {
     // The loader's budget per frame: three frames at 30 frames a second.
     static constexpr double MAX_DELAY = 3 * 1000.0 / 30;
     static constexpr int MONSTER_LOOKS = 6;
+
+    // The linkage names the tasks capture.
+    static std::vector<std::string> symbolNames();
 
     // The library must outlive the tasks.
     static std::vector<std::unique_ptr<AsyncTask>> create(const art::Library& library);

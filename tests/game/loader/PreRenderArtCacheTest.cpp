@@ -1,0 +1,118 @@
+#include "game/loader/PreRenderArtCache.h"
+#include "game/display/render/frame/BitmapdataFrameSet.h"
+#include "game/loader/ArtFixtures.h"
+#include "game/loader/GameDataStore.h"
+#include "game/loader/WoodTask.h"
+#include "platform/display/MovieClip.h"
+#include "platform/system/VirtualClock.h"
+#include "utils/ArtError.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Runs start-up's pre-render as the screen does: slices until the queue is empty, then initBds.
+void buildCache(ArtCache& cache) {
+    int slices = 0;
+    while (cache.hasTasks() && slices++ < 100000)
+        cache.update();
+    cache.dropLoader();
+    cache.initBds();
+}
+
+// What every cache must hold once the pre-render is done, whatever the art looks like.
+void expectCompleteCache(const art::Library& library) {
+    using G = GameDataStore;
+    ASSERT_EQ(G::monsters.size(), 6u);
+    for (const auto& look : G::monsters)
+        EXPECT_EQ(look.size(), 13u);
+    ASSERT_EQ(G::woods.size(), 5u);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(int(G::woods[std::size_t(k)].size()),
+                  library.createClip(WoodTask::SYMBOLS[k])->totalFrames())
+            << "one set per clip state of " << WoodTask::SYMBOLS[k];
+    ASSERT_EQ(G::fireParticle.size(), 24u);
+    for (const auto& set : G::fireParticle)
+        EXPECT_GE(set->totalFrames(), 40);
+    ASSERT_EQ(G::portals.size(), 2u);
+    for (const auto& list : G::portals) {
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0]->totalFrames(), 100);
+    }
+    EXPECT_EQ(G::decorations.size(), 14u);
+    EXPECT_EQ(G::ropeBurn.size(), 2u);
+    EXPECT_EQ(G::metalRopes.size(), 2u);
+    ASSERT_TRUE(G::explosion && G::propeller && G::elastic && G::spikes && G::separateParticle &&
+                G::portalField);
+    EXPECT_EQ(G::propeller->totalFrames(), 2);
+    EXPECT_EQ(G::winds.size(), 2u);
+    ASSERT_EQ(G::candles.size(), 2u);
+    EXPECT_EQ(G::candles[0]->totalFrames(), 1);
+    EXPECT_EQ(G::candles[1]->totalFrames(), 11);
+    EXPECT_EQ(G::jump.size(), 2u);
+    EXPECT_EQ(G::magnets.size(), 4u);
+    EXPECT_EQ(G::metals.size(), 10u);
+    EXPECT_EQ(G::plastics.size(), 6u);
+    EXPECT_EQ(G::buttons.size(), 2u);
+    ASSERT_EQ(G::cursors.size(), 3u);
+    EXPECT_GE(G::cursors[2]->totalFrames(), 11);
+    EXPECT_EQ(G::electros.size(), 2u);
+    for (const auto& sets : {G::metalRopes, G::metals, G::plastics})
+        for (const auto& set : sets)
+            EXPECT_EQ(set->totalFrames(), 1);
+}
+
+class PreRenderCache : public ::testing::Test {
+  protected:
+    void SetUp() override { GameDataStore::clear(); }
+    void TearDown() override { GameDataStore::clear(); }
+    sys::VirtualClock clock;
+};
+
+TEST_F(PreRenderCache, BuildsEveryCacheFromArtOfTheRightStructure) {
+    const art::Library library = arttest::gameLibrary();
+    PreRenderArtCache cache(clock, library);
+    EXPECT_EQ(cache.progress(), 0);
+    EXPECT_TRUE(cache.cursorFrames(2).empty()) << "no cursor before initBds";
+    buildCache(cache);
+    EXPECT_EQ(cache.progress(), 100);
+    EXPECT_FALSE(cache.hasTasks());
+    expectCompleteCache(library);
+    EXPECT_EQ(cache.cursorFrames(2).size(), 11u);
+    EXPECT_TRUE(cache.cursorFrames(3).empty());
+}
+
+TEST_F(PreRenderCache, ListsEveryMissingSymbolAtStartUp) {
+    art::Library partial;
+    for (auto& d : arttest::gameArt())
+        if (d.name != "MonsterSprite4" && d.name != "SpikesSprite") partial.add(std::move(d));
+    EXPECT_EQ(PreRenderArtCache::missingSymbols(partial),
+              (std::vector<std::string>{"MonsterSprite4", "SpikesSprite"}));
+    try {
+        PreRenderArtCache cache(clock, partial);
+        FAIL() << "expected ArtError";
+    } catch (const ArtError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("MonsterSprite4"), std::string::npos) << what;
+        EXPECT_NE(what.find("SpikesSprite"), std::string::npos) << what;
+    }
+}
+
+// The real art of the game, once every symbol the cache captures is drawn.
+TEST_F(PreRenderCache, BuildsEveryCacheFromTheGamesArt) {
+    const art::Library& library = art::Library::instance();
+    const auto missing = PreRenderArtCache::missingSymbols(library);
+    if (!missing.empty()) {
+        std::string list;
+        for (const auto& name : missing)
+            list += " " + name;
+        GTEST_SKIP() << "the art library does not hold these symbols yet:" << list;
+    }
+    PreRenderArtCache cache(clock, library);
+    buildCache(cache);
+    expectCompleteCache(library);
+}
+
+} // namespace
