@@ -5,6 +5,8 @@
 #include "art/Library.h"
 #include "engine/GameConst.h"
 #include "engine/SoundSynthesisWork.h"
+#include "engine/StartupArtCache.h"
+#include "game/loader/PreRenderArtCache.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/audio/SdlAudioDevice.h"
@@ -112,6 +114,19 @@ std::shared_ptr<Main> GameProgram::makeMain(std::shared_ptr<display::MovieClip> 
             return std::make_unique<sys::LocalStore>(dir, name);
         };
     s.createAnalytics = [] { return std::make_unique<sys::OfflineAnalytics>(); };
+    // Headless runs slice the pre-render on the frame clock, which stands still within a frame: the
+    // whole pre-render then runs in one frame, the same way every run.
+    const sys::Clock* budgetClock =
+        config_.headless ? static_cast<const sys::Clock*>(&frameClock_) : &workClock_;
+    s.createArtCache = [budgetClock]() -> std::unique_ptr<ArtCache> {
+        try {
+            return std::make_unique<PreRenderArtCache>(*budgetClock);
+        } catch (const std::exception& e) {
+            // Without the art the world objects need, the screens and cursors still work.
+            std::cerr << e.what() << "\n";
+            return std::make_unique<StartupArtCache>();
+        }
+    };
     return std::make_shared<Main>(std::move(loaderArt), std::move(s));
 }
 

@@ -6,6 +6,9 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 
+#include <exception>
+#include <iostream>
+
 PreloaderGeneratingMenu::PreloaderGeneratingMenu(std::shared_ptr<display::MovieClip> loaderArt,
                                                  ArtCache& cache, std::function<void()> onContinue)
     : back(std::move(loaderArt)), cache_(cache), onContinue_(std::move(onContinue)) {
@@ -33,17 +36,27 @@ void PreloaderGeneratingMenu::unlisten() {
     click_ = 0;
 }
 
+bool PreloaderGeneratingMenu::attempt(const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& e) {
+        // Art that cannot be captured is missing from the cache; the game still starts.
+        std::cerr << "the art cache could not be built: " << e.what() << "\n";
+        return false;
+    }
+}
+
 void PreloaderGeneratingMenu::update() {
     // The bar shows the progress reached by the end of the previous frame.
     if (bar_) bar_->gotoAndStop(dropped_ ? 100 : cache_.progress());
     if (!dropped_ && cache_.hasTasks()) {
-        cache_.update();
-        return;
+        if (attempt([this] { cache_.update(); })) return;
     }
     if (dropped_) return;
     dropped_ = true;
     cache_.dropLoader();
-    cache_.initBds();
+    attempt([this] { cache_.initBds(); });
     if (continue_ && !continue_->visible()) {
         continue_->setVisible(true);
         if (cacheArt_) cacheArt_->setVisible(false);

@@ -30,6 +30,8 @@ class PreloaderGeneratingMenu : public Menu {
 
   private:
     void unlisten();
+    // Runs a part of the cache's work; an error is reported and the start-up goes on. False on error.
+    static bool attempt(const std::function<void()>& work);
 
     ArtCache& cache_;
     std::function<void()> onContinue_;

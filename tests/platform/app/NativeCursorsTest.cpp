@@ -9,7 +9,8 @@ namespace {
 
 std::vector<raster::Bitmap> pictures(int count, int w = 32, int h = 32) {
     std::vector<raster::Bitmap> out;
-    for (int i = 0; i < count; ++i) out.emplace_back(w, h, true, 0xFF000000u + i);
+    for (int i = 0; i < count; ++i)
+        out.emplace_back(w, h, true, 0xFF000000u + i);
     return out;
 }
 
