@@ -57,6 +57,8 @@ display::MovieClip& GameConst::getEmptyClip() {
     clip.setX(0);
     clip.setY(0);
     clip.setVisible(true);
+    clip.setFilters({});
+    clip.setColorTransform({});
     return clip;
 }
 
@@ -69,6 +71,10 @@ display::Point& GameConst::getPoint(double x, double y) {
 raster::ColorMatrixFilter GameConst::getAdjustColorFilter(double brightness, double contrast,
                                                           double saturation, double hue) {
     return raster::adjustColor(brightness, contrast, saturation, hue);
+}
+
+const std::string& GameConst::getObjectClass(const display::DisplayObject& object) {
+    return object.symbolName();
 }
 
 display::Point GameConst::getRealSize(display::DisplayObject& object) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <string_view>
 
 class Main;
@@ -85,6 +86,8 @@ class GameConst {
     static display::Point& getPoint(double x = 0, double y = 0);
     static raster::ColorMatrixFilter getAdjustColorFilter(double brightness, double contrast,
                                                           double saturation, double hue);
+    // The linkage name of the art the object was made from: Library::create makes another of it.
+    static const std::string& getObjectClass(const display::DisplayObject& object);
     // Width and height as if the object were not turned.
     static display::Point getRealSize(display::DisplayObject& object);
     static double angleToGlobal(const display::DisplayObject& object);

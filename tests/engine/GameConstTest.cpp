@@ -1,5 +1,7 @@
 #include "engine/GameConst.h"
 
+#include "art/Library.h"
+
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/physics/Body.h"
@@ -33,6 +35,7 @@ TEST(GameConstTest, EmptyClipIsResetWhateverTheLastCallerLeft) {
     clip.setScaleX(3);
     clip.setRotation(30);
     clip.setAlpha(0.2);
+    clip.setFilters({display::BlurFilter{}});
     display::MovieClip& again = GameConst::getEmptyClip();
     EXPECT_EQ(&clip, &again);
     EXPECT_EQ(again.numChildren(), 0);
@@ -40,6 +43,15 @@ TEST(GameConstTest, EmptyClipIsResetWhateverTheLastCallerLeft) {
     EXPECT_EQ(again.scaleX(), 1);
     EXPECT_EQ(again.rotation(), 0);
     EXPECT_EQ(again.alpha(), 1);
+    EXPECT_TRUE(again.filters().empty());
+}
+
+TEST(GameConstTest, TheClassOfAClipMakesAnotherOfTheSameArt) {
+    auto clip = art::Library::instance().createClip("MainMenuPlayText");
+    const std::string& name = GameConst::getObjectClass(*clip);
+    EXPECT_EQ(name, "MainMenuPlayText");
+    EXPECT_EQ(GameConst::getObjectClass(*art::Library::instance().create(name)), name);
+    EXPECT_EQ(GameConst::getObjectClass(display::Shape()), "");
 }
 
 TEST(GameConstTest, RemoveClipAndReloadSprite) {

@@ -1,6 +1,7 @@
 #include "engine/gui/brand/BrandSprite.h"
 
 #include "engine/CursorManager.h"
+#include "engine/GameConst.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 
@@ -11,12 +12,19 @@ BrandSprite::BrandSprite(int index, std::shared_ptr<display::MovieClip> clip) : 
     // The clip as a whole takes the pointer, never one of its parts.
     sprite->setMouseChildren(false);
     click_ = sprite->addEventListener(display::MouseEvent::CLICK, [this](display::Event&) { openMyPage(); });
-    over_ = sprite->addEventListener(display::MouseEvent::ROLL_OVER, [](display::Event&) {
+    over_ = sprite->addEventListener(display::MouseEvent::ROLL_OVER, [this](display::Event&) {
+        if (sprite) sprite->setFilters({activeFilter()});
         if (CursorManager::instance) CursorManager::instance->setState(CursorManager::GRAB);
     });
-    out_ = sprite->addEventListener(display::MouseEvent::ROLL_OUT, [](display::Event&) {
+    out_ = sprite->addEventListener(display::MouseEvent::ROLL_OUT, [this](display::Event&) {
+        if (sprite) sprite->setFilters({});
         if (CursorManager::instance) CursorManager::instance->setState(CursorManager::STATIC);
     });
+}
+
+const display::ColorMatrixFilter& BrandSprite::activeFilter() {
+    static const display::ColorMatrixFilter filter = GameConst::getAdjustColorFilter(8, 8, 8, 0);
+    return filter;
 }
 
 BrandSprite::~BrandSprite() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/gui/brand/BrandButton.h"
 #include "platform/display/EventDispatcher.h"
+#include "platform/display/Filter.h"
 
 #include <memory>
 
@@ -15,6 +16,9 @@ class BrandSprite : public BrandButton {
     ~BrandSprite() override;
 
     void destroy() override;
+
+    // The hover brightening.
+    static const display::ColorMatrixFilter& activeFilter();
 
   private:
     void unlisten();
