@@ -14,10 +14,32 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
+
+namespace {
+
+// Counts the allocations made while `counting` is set: the frame pass must make none.
+bool counting = false;
+long allocations = 0;
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (counting) ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -133,6 +155,14 @@ int main(int argc, char** argv) {
     if (!given) args.push_back(repetitions.data());
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());
+    {
+        Scene scene;
+        scene.renderer->render(); // the first pass may size what it reuses
+        counting = true;
+        scene.renderer->render();
+        counting = false;
+        std::printf("allocations in a frame pass after the first: %ld\n\n", allocations);
+    }
     BestReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf(

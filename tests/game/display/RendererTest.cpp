@@ -157,6 +157,7 @@ TEST(Renderer, RefusesBadInput) {
     EXPECT_THROW(Renderer({0, 0, 0, 525}, raster::BlendMode::Normal), std::invalid_argument);
     EXPECT_THROW(Renderer({0, 0, 700, 1e9}, raster::BlendMode::Normal), std::invalid_argument);
     EXPECT_EQ(r.buffer()->width(), 700);
+    EXPECT_EQ(Renderer({0, 0, 10, 10}, raster::BlendMode::Multiply).blendMode(), raster::BlendMode::Multiply);
     EXPECT_EQ(r.numChildren(), 1);
     EXPECT_EQ(r.getChildAt(0).get(), static_cast<display::DisplayObject*>(r.bitmap().get()));
 }

@@ -1,6 +1,6 @@
 #include "game/display/render/BitmapdataCustomClip.h"
 
-#include "game/display/render/RenderConst.h"
+#include "engine/GameConst.h"
 #include "game/display/render/frame/BitmapdataFrameSet.h"
 #include "platform/raster/Copy.h"
 
@@ -23,7 +23,7 @@ int BitmapdataCustomClip::wrapFrame(int frame) const {
 bool BitmapdataCustomClip::isOnScreen(double x, double y) const {
     if (!frameSet_ || frameSet_->isEmpty()) return false;
     const raster::Bitmap& f = frameSet_->getFrame(currentFrame_);
-    return !(x > RenderConst::SCREEN_W || x + f.width() < 0 || y > RenderConst::SCREEN_H ||
+    return !(x > GameConst::SCREEN_W || x + f.width() < 0 || y > GameConst::SCREEN_H ||
              y + f.height() < 0);
 }
 

@@ -20,10 +20,10 @@ int side(double v, const char* what) {
 } // namespace
 
 Renderer::Renderer(const display::Rectangle& field, raster::BlendMode blendMode)
-    : field_(field), blendMode_(blendMode),
-      buffer_(std::make_shared<raster::Bitmap>(side(field.width, "width"), side(field.height, "height"), true,
-                                               0u)),
+    : field_(field), buffer_(std::make_shared<raster::Bitmap>(side(field.width, "width"),
+                                                              side(field.height, "height"), true, 0u)),
       bitmap_(std::make_shared<display::Bitmap>(buffer_, true)) {
+    setBlendMode(blendMode);
     addChild(bitmap_);
 }
 

@@ -32,8 +32,8 @@ class Renderer : public display::Sprite {
     // Layers are made on demand up to this index; a larger one is a programming error.
     static constexpr int MAX_LAYER = 255;
 
-    // The buffer has the field's size (whole pixels, 1 to raster::Bitmap::MAX_SIDE a side, else
-    // std::invalid_argument), transparent black.
+    // The container takes the blend mode. The buffer has the field's size (whole pixels, 1 to
+    // raster::Bitmap::MAX_SIDE a side, else std::invalid_argument), transparent black.
     Renderer(const display::Rectangle& field, raster::BlendMode blendMode);
     ~Renderer() override;
 
@@ -48,7 +48,6 @@ class Renderer : public display::Sprite {
     virtual void destroy();
 
     const display::Rectangle& field() const { return field_; }
-    raster::BlendMode blendMode() const { return blendMode_; }
     // None once destroyed.
     const std::shared_ptr<raster::Bitmap>& buffer() const { return buffer_; }
     const std::shared_ptr<display::Bitmap>& bitmap() const { return bitmap_; }
@@ -62,7 +61,6 @@ class Renderer : public display::Sprite {
     void renderLayer(std::size_t index, double offX, double offY);
 
     display::Rectangle field_;
-    raster::BlendMode blendMode_;
     std::shared_ptr<raster::Bitmap> buffer_;
     std::shared_ptr<display::Bitmap> bitmap_;
     std::vector<std::vector<std::shared_ptr<CustomClip>>> layers_;
