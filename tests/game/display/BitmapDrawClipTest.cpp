@@ -118,6 +118,20 @@ TEST(BitmapDrawClip, ExtraArtInTheContainerIsDrawnThroughTheDisplayRuntime) {
     EXPECT_EQ(frameAt(buffer, 48, 48), 0) << "the frame, turned about the registration point";
     EXPECT_EQ(buffer.getPixel32(38, 48), 0xFF00FF00u) << "the added shape, turned with it";
     EXPECT_EQ(clip.sprite()->parent(), nullptr) << "the container leaves the scratch clip again";
+
+    // A mask given to the container shows: only the left half of the frame is drawn.
+    BitmapDrawClip masked(solidSet(1, 6, 6, {-3, -3}));
+    masked.setPos(50, 50);
+    auto mask = std::make_shared<display::Shape>();
+    mask->graphics().beginFill(0xFFFFFF);
+    mask->graphics().drawRect(-3, -3, 3, 6);
+    mask->graphics().endFill();
+    masked.sprite()->addChild(mask);
+    masked.sprite()->setMask(mask);
+    buffer = screenBuffer();
+    masked.render(buffer, 0, 0);
+    EXPECT_EQ(frameAt(buffer, 48, 50), 0);
+    EXPECT_EQ(buffer.getPixel32(51, 50), 0u);
 }
 
 TEST(BitmapDrawClip, ChildrenAreDrawnAfterThePictureAtTheClipsPosition) {
