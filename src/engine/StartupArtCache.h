@@ -2,6 +2,7 @@
 #include "engine/ArtCache.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 // The art cache as far as the shell draws it itself: no pre-render tasks, and initBds captures the
@@ -21,5 +22,5 @@ class StartupArtCache : public ArtCache {
     std::vector<const raster::Bitmap*> cursorFrames(int set) const override;
 
   private:
-    std::array<std::vector<raster::Bitmap>, 3> cursors_;
+    std::array<std::vector<std::shared_ptr<raster::Bitmap>>, 3> cursors_;
 };

@@ -1,13 +1,13 @@
 #include "engine/gui/AlphaHideMenu.h"
 
 #include "Main.h"
-#include "engine/ArtCapture.h"
 #include "engine/GameConst.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/DisplayTween.h"
 #include "platform/tween/TweenEngine.h"
+#include "utils/BDUtils.h"
 
 void AlphaHideMenu::hide() {
     // The picture is taken while the screen still shows.
@@ -20,8 +20,15 @@ void AlphaHideMenu::showAlphaBitmap(const display::DisplayObject& source) {
     display::Stage* stage = source.stage();
     tween::TweenEngine* tweens = Main::instance ? Main::instance->services().tweens : nullptr;
     if (!stage || !tweens) return;
-    auto picture = std::make_shared<raster::Bitmap>(
-        ArtCapture::region(source, 0, 0, GameConst::SCREEN_W, GameConst::SCREEN_H));
+    std::shared_ptr<display::DisplayObject> object =
+        std::const_pointer_cast<display::DisplayObject>(source.shared());
+    if (!object) return;
+    // The capture moves the object off the display; it is put back where it stood.
+    display::DisplayObjectContainer* parent = source.parent();
+    const int index = parent ? parent->getChildIndex(&source) : -1;
+    auto picture = BDUtils::getRegionBySprite(
+        object, nullptr, {0, 0, double(GameConst::SCREEN_W), double(GameConst::SCREEN_H)});
+    if (parent) parent->addChildAt(object, index);
     auto view = std::make_shared<display::Bitmap>(std::move(picture));
     view->setMouseEnabled(false);
     stage->addChild(view);

@@ -10,17 +10,7 @@
 #include "engine/gui/brand/BrandSprite.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
-
-namespace {
-
-// Stops a clip and every clip inside it where they stand.
-void deepStop(display::DisplayObjectContainer& container) {
-    if (auto* clip = dynamic_cast<display::MovieClip*>(&container)) clip->stop();
-    for (const auto& child : container.children())
-        if (auto* c = dynamic_cast<display::DisplayObjectContainer*>(child.get())) deepStop(*c);
-}
-
-} // namespace
+#include "utils/BDUtils.h"
 
 MainMenu::MainMenu()
     : AlphaHideMenu(art::Library::instance().createClip("MainMenuBack"), GameConst::SCREEN_W / 2.0,
@@ -38,7 +28,7 @@ MainMenu::MainMenu()
             if (Main::instance) (Main::instance->*run)(e);
         }));
     }
-    if (auto box = sprite->getChildByName<display::MovieClip>("box")) deepStop(*box);
+    if (auto box = sprite->getChildByName<display::MovieClip>("box")) BDUtils::deepStop(*box);
     for (const char* caption : {"play_text", "credits_text", "ach_text", "more_text"})
         if (auto clip = sprite->getChildByName<display::MovieClip>(caption))
             localizedClips.push_back(std::make_shared<LocalizedClip>(clip));
