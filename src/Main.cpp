@@ -16,6 +16,7 @@
 #include "engine/gui/ZentoraMenu.h"
 #include "engine/gui/brand/BrandConst.h"
 #include "engine/level/GameLevel.h"
+#include "game/display/render/CustomClip.h"
 #include "game/sound/SoundManager.h"
 #include "platform/display/Event.h"
 #include "platform/display/MovieClip.h"
@@ -103,7 +104,8 @@ void Main::init() {
 void Main::initGame() {
     if (started_) return;
     started_ = true;
-    // The tween engine's tints need no switching on.
+    // Tints are built into the tween engine; the level clips' blink, tint and teleport tweens run on it.
+    CustomClip::setTweenEngine(services_.tweens);
     if (services_.createAnalytics) analytics_ = services_.createAnalytics();
     if (analytics_) analytics_->gameStarted();
     if (preRender_) {
