@@ -13,6 +13,7 @@
 #include "engine/gui/MainMenu.h"
 #include "engine/gui/MenuManager.h"
 #include "engine/gui/PreloaderGeneratingMenu.h"
+#include "engine/gui/SoundButton.h"
 #include "engine/gui/ZentoraMenu.h"
 #include "engine/gui/brand/BrandConst.h"
 #include "engine/level/GameLevel.h"
@@ -79,6 +80,7 @@ Main::~Main() {
     achievementManager.reset();
     menuManager.reset();
     cursorManager_.reset();
+    soundButton_.reset();
     soundManager_.reset();
     if (preRender_) preRender_->destroy();
     preRender_.reset();
@@ -244,8 +246,13 @@ void Main::showMenu(const std::shared_ptr<Menu>& menu) {
 }
 
 void Main::menuMusic() {
-    // The sound-button pair, made here on the first call, comes with the sound buttons.
-    if (SoundManager* sound = SoundManager::instance()) sound->setRandomSound(true);
+    if (!soundButton_) {
+        // On the stage itself, above Main and everything it shows.
+        display::DisplayObjectContainer* parent = stage();
+        soundButton_ = std::make_unique<SoundButton>(parent ? *parent : *this);
+    } else if (SoundManager* sound = SoundManager::instance()) {
+        sound->setRandomSound(true);
+    }
 }
 
 void Main::loadLevel(int levelIndex) {
@@ -253,6 +260,7 @@ void Main::loadLevel(int levelIndex) {
     currentLevel = levelIndex;
     level =
         services_.createLevel ? services_.createLevel(levelIndex) : std::make_shared<GameLevel>(levelIndex);
+    if (soundButton_) soundButton_->reload();
     if (SoundManager* sound = SoundManager::instance()) sound->setRandomSound(false);
     if (menuManager) menuManager->closeCurrent();
 }
@@ -288,10 +296,15 @@ void Main::loadMainMenuFromMenu(display::Event*) {
 }
 
 void Main::loadIntroMenu(display::Event*) {
-    if (!soundManager_ && services_.mixer && services_.tweens)
+    if (!soundManager_ && services_.mixer && services_.tweens) {
         soundManager_ = std::make_unique<SoundManager>(
             *services_.mixer, *services_.tweens, [](int n) { return GameConst::getInt(n); },
             art::Library::instance());
+        // The effects toggle reaches the objects of the running level through it.
+        soundManager_->setSoundChangeHandler([](bool on) {
+            if (Level::instance) Level::instance->onSoundChange(on);
+        });
+    }
     clearLevel();
     if (menuManager) showMenu(menuManager->introMenu);
     menuMusic();

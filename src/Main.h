@@ -15,6 +15,7 @@ class CursorManager;
 class Level;
 class MenuManager;
 class PreloaderGeneratingMenu;
+class SoundButton;
 class SoundManager;
 
 namespace display {
@@ -89,6 +90,8 @@ class Main : public display::Sprite {
     sys::Analytics* analytics() const { return analytics_.get(); }
     CursorManager* cursorManager() const { return cursorManager_.get(); }
     PreloaderGeneratingMenu* preRenderScreen() const { return preRender_.get(); }
+    // The music and effects toggles; none until the intro is first shown.
+    SoundButton* soundButtons() const { return soundButton_.get(); }
     // True once initGame has run.
     bool gameStarted() const { return started_; }
     // True once the progress record has been read, so writing it loses nothing.
@@ -106,6 +109,7 @@ class Main : public display::Sprite {
     std::unique_ptr<sys::Analytics> analytics_;
     std::unique_ptr<CursorManager> cursorManager_;
     std::unique_ptr<SoundManager> soundManager_;
+    std::unique_ptr<SoundButton> soundButton_;
     std::unique_ptr<sys::LocalStore> record_;
     sys::Timer playTimer_;
     std::weak_ptr<display::DisplayObject> frameSource_;

@@ -1,5 +1,6 @@
 #include "art/Library.h"
 #include "art/sound/SoundRecipe.h"
+#include "art/sound/SoundToggleArt.h"
 
 namespace art {
 
@@ -30,6 +31,8 @@ std::vector<SymbolDefinition> soundSymbols() {
         d.makeSound = [make = std::move(recipe.make)] { return make(sharedSynth()); };
         out.push_back(std::move(d));
     }
+    for (auto& toggle : soundToggleSymbols())
+        out.push_back(std::move(toggle));
     return out;
 }
 

@@ -36,3 +36,5 @@ void Level::changePause() {
     else
         menus->closeCurrent();
 }
+
+void Level::onSoundChange(bool) {}

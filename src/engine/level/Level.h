@@ -28,6 +28,9 @@ class Level {
     virtual void retryLevel() {}
     virtual void changePause();
     void stopTimer() {}
+    // The player switched effects: onSoundChange of every live world object of the level. The object
+    // list comes with the level runtime; until then a level holds no object that sounds.
+    virtual void onSoundChange(bool effectsOn);
 
     int number;
     bool isOnPause = false;
