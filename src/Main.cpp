@@ -86,6 +86,8 @@ Main::~Main() {
     preRender_.reset();
     if (GameConst::world == world.get()) GameConst::world = nullptr;
     world.reset();
+    // The tween engine may go with this Main (a test): clips made later must not reach it.
+    if (started_ && CustomClip::tweenEngine() == services_.tweens) CustomClip::setTweenEngine(nullptr);
     if (GameConst::mainGame == this) GameConst::mainGame = nullptr;
     if (GameConst::STAGE == this) GameConst::STAGE = nullptr;
     if (GuiObject::stage == this) GuiObject::stage = nullptr;
