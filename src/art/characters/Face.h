@@ -25,12 +25,11 @@ struct Eye {
     double lidTilt = 0;           // radians; a tilted lid looks sleepy or cross
 };
 
-void drawEye(Pen& g, const Eye& e, double line = 1);
-
 // A brow centred at (cx, cy): `tilt` radians (positive raises the inner end, towards the face's
 // middle, as in worry), `inner` says on which side the middle is (+1 right, -1 left).
-void drawBrow(Pen& g, double cx, double cy, double halfWidth, double tilt, double inner,
-              double thickness = 3.5);
+struct Brow {
+    double cx, cy, halfWidth, tilt, inner;
+};
 
 struct Mouth {
     double cx = 0, cy = 0;
@@ -43,9 +42,24 @@ struct Mouth {
     paint::Colour inside = 0x8C1F3A;
 };
 
-void drawMouth(Pen& g, const Mouth& m, double line = 1);
+// A whole face: eyes (they must not overlap each other or the mouth), an optional mouth and the
+// brows. Each colour is one fill for all the parts together (the dark outlines under the eyes and
+// the mouth, the inside of the mouth, the tongue, the whites and teeth, the pupils, the glints),
+// and all the dark lines are one stroke, so a face costs a dozen fills and strokes whatever it
+// shows. `line` scales every outline and line; `browWidth` is the brows' thickness.
+struct Face {
+    const Eye* eyes = nullptr;
+    int eyeCount = 0;
+    const Mouth* mouth = nullptr;
+    const Brow* brows = nullptr;
+    int browCount = 0;
+    double browWidth = 3.2;
+    double line = 1;
+};
+void drawFace(Pen& g, const Face& face);
 
-// Soft pink cheeks.
-void drawBlush(Pen& g, double cx, double cy, double r, double alpha);
+// Pink cheeks on `skin`; `mirrored` adds the other at (-cx, cy).
+void drawBlush(Pen& g, double cx, double cy, double r, double alpha, paint::Colour skin,
+               bool mirrored = false);
 
 } // namespace art::face

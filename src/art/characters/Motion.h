@@ -32,14 +32,21 @@ inline double easeIn(double t) {
     return 1 - std::cos(0.5 * PI * t);
 }
 
-// Linear progress of frame f through the frames first..last (0 before, 1 after).
-inline double progress(int f, int first, int last) {
+// Linear progress of frame f through the frames first..last (0 before, 1 after). Frames may be
+// fractional, as a retimed animation asks for them.
+inline double progress(double f, double first, double last) {
     if (last <= first) return f >= last ? 1.0 : 0.0;
-    return clamp01(double(f - first) / double(last - first));
+    return clamp01((f - first) / (last - first));
 }
 // Eased progress of frame f through first..last.
-inline double ease(int f, int first, int last) {
+inline double ease(double f, double first, double last) {
     return easeInOut(progress(f, first, last));
+}
+
+// Frame f of an animation of n frames, as a frame of the same animation timed for `designed`
+// frames: lets a one-shot animation keep its key frames when its length changes.
+inline double retime(int f, int n, int designed) {
+    return n <= 1 ? 1.0 : 1 + double(f - 1) * double(designed - 1) / double(n - 1);
 }
 
 // Angle of frame f (1-based) in a loop of n frames: frame n + 1 would be frame 1 again, so the
@@ -55,7 +62,7 @@ inline double loopCos(int f, int n, double cycles = 1, double phase = 0) {
 }
 
 // A bump from 0 up to 1 and back over first..last, eased at both ends.
-inline double bump(int f, int first, int last) {
+inline double bump(double f, double first, double last) {
     const double t = progress(f, first, last);
     return 0.5 - 0.5 * std::cos(2 * PI * t);
 }
@@ -64,7 +71,7 @@ inline double bump(int f, int first, int last) {
 class Track {
   public:
     Track(std::initializer_list<std::pair<int, double>> keys) : keys_(keys) {}
-    double at(int f) const {
+    double at(double f) const {
         if (keys_.empty()) return 0;
         if (f <= keys_.front().first) return keys_.front().second;
         for (std::size_t i = 1; i < keys_.size(); ++i) {

@@ -3,6 +3,7 @@
 #include "art/Palette.h"
 #include "art/characters/Motion.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace art::paint {
@@ -49,6 +50,57 @@ void outline(Pen& g, double scale) {
     g.lineStyle(2 * scale, palette::OUTLINE, 1);
 }
 
+void outlinedOvals(Pen& g, std::initializer_list<Oval> ovals, Colour colour, double alpha, double line) {
+    g.lineStyle();
+    g.beginFill(palette::OUTLINE, alpha);
+    for (const Oval& o : ovals)
+        g.drawEllipse(o.cx - o.rx - line, o.cy - o.ry - line, 2 * (o.rx + line), 2 * (o.ry + line));
+    g.endFill();
+    g.beginFill(colour, alpha);
+    for (const Oval& o : ovals)
+        g.drawEllipse(o.cx - o.rx + line, o.cy - o.ry + line, 2 * std::max(0.0, o.rx - line),
+                      2 * std::max(0.0, o.ry - line));
+    g.endFill();
+}
+
+void outlinedRoundRect(Pen& g, double x, double y, double w, double h, double radius, Colour colour,
+                       double line) {
+    g.lineStyle();
+    g.beginFill(palette::OUTLINE);
+    g.drawRoundRect(x - line, y - line, w + 2 * line, h + 2 * line, radius + line);
+    g.endFill();
+    g.beginFill(colour);
+    g.drawRoundRect(x + line, y + line, std::max(0.0, w - 2 * line), std::max(0.0, h - 2 * line),
+                    std::max(0.0, radius - line));
+    g.endFill();
+}
+
+std::vector<Pt> offsetOutline(const std::vector<Pt>& p, double d) {
+    const std::size_t n = p.size();
+    double cx = 0, cy = 0;
+    for (const Pt& q : p) {
+        cx += q.x / double(n);
+        cy += q.y / double(n);
+    }
+    std::vector<Pt> out(p);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Pt& a = p[(i + n - 1) % n];
+        const Pt& b = p[(i + 1) % n];
+        double nx = b.y - a.y, ny = a.x - b.x;
+        const double len = std::hypot(nx, ny);
+        if (len <= 0) continue;
+        nx /= len;
+        ny /= len;
+        // Outwards: away from the middle.
+        if (nx * (p[i].x - cx) + ny * (p[i].y - cy) < 0) {
+            nx = -nx;
+            ny = -ny;
+        }
+        out[i] = {p[i].x + nx * d, p[i].y + ny * d};
+    }
+    return out;
+}
+
 void shadedFill(Pen& g, Colour light, Colour base, Colour shade, double x, double y, double w, double h,
                 double alpha) {
     display::Matrix m;
@@ -75,10 +127,10 @@ void glowFill(Pen& g, Colour c, double cx, double cy, double r, double alpha) {
     g.beginGradientFill(display::GradientType::Radial, {c, c, c}, {alpha, alpha * 0.5, 0}, {0, 110, 255}, m);
 }
 
-void gloss(Pen& g, double cx, double cy, double rx, double ry, double alpha) {
+void gloss(Pen& g, double cx, double cy, double rx, double ry, double alpha, double turn) {
     g.lineStyle();
     g.beginFill(palette::HIGHLIGHT, alpha);
-    ellipse(g, cx, cy, rx, ry, -0.5);
+    ellipse(g, cx, cy, rx, ry, turn);
     g.endFill();
 }
 

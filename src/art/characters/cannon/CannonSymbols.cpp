@@ -100,7 +100,7 @@ void drawBarrel(Pen& pen) {
     pen.beginFill(palette::SHADOW);
     pen.drawEllipse(44.5, -11.5, 4.6, 25);
     pen.endFill();
-    paint::gloss(pen, 20, -11, 14, 2.2, 0.55);
+    paint::gloss(pen, 20, -11, 14, 2.2, 0.55, 0);
 }
 
 // The glass window over the gauge.
@@ -110,7 +110,7 @@ void drawWindow(Pen& pen) {
     pen.drawRoundRect(GAUGE_X - GAUGE_W / 2 - 1, GAUGE_Y - GAUGE_H / 2 - 1, GAUGE_W + 2, GAUGE_H + 2,
                       GAUGE_H / 2 + 1);
     pen.endFill();
-    paint::gloss(pen, GAUGE_X - 3, GAUGE_Y - 1.2, GAUGE_W * 0.35, 0.7, 0.7);
+    paint::gloss(pen, GAUGE_X - 3, GAUGE_Y - 1.2, GAUGE_W * 0.35, 0.7, 0.7, 0);
 }
 
 SymbolDefinition barrel() {

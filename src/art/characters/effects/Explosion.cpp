@@ -34,18 +34,20 @@ void drawExplosion(display::Graphics& g, int f) {
     Pen pen(g);
     const double last = EXPLOSION_FRAMES;
 
-    // Smoke, behind the fire: puffs that drift up and out, and fade.
-    const double smokeIn = ease(f, 4, 10), smokeOut = 1 - ease(f, 12, EXPLOSION_FRAMES);
+    // Smoke, behind the fire: puffs that drift up and out. They are opaque while the smoke is
+    // thick (large translucent shapes draw slowly) and thin out only at the end.
+    const double smokeIn = ease(f, 4, 10), smokeOut = 1 - ease(f, 14, EXPLOSION_FRAMES);
     if (smokeIn * smokeOut > 0.01) {
         const double spread = ease(f, 4, EXPLOSION_FRAMES);
+        const paint::Colour smoke = paint::mix(palette::SMOKE, palette::METAL_LIGHT, 0.35 * spread);
+        pen.lineStyle();
         for (const Puff& p : PUFFS) {
             const double d = lerp(16, 56, spread) * p.distance;
             const double x = d * std::cos(p.angle),
                          y = d * std::sin(p.angle) * 0.8 - 34 * p.rise * progress(f, 6, last);
-            const double r = lerp(14, 32, spread) * p.radius;
-            pen.lineStyle();
-            paint::shadedFill(pen, paint::lighter(palette::SMOKE, 0.35), palette::SMOKE, palette::SHADOW,
-                              x - r, y - r, 2 * r, 2 * r, 0.75 * smokeIn * smokeOut);
+            const double r = lerp(14, 32, spread) * p.radius * lerp(0.5, 1, smokeIn);
+            // Puffs overlap, and a fill is even-odd: each puff is its own fill.
+            pen.beginFill(smoke, std::min(1.0, 1.5 * smokeOut));
             pen.drawCircle(x, y, r);
             pen.endFill();
         }
@@ -59,7 +61,7 @@ void drawExplosion(display::Graphics& g, int f) {
         pen.lineStyle();
     }
 
-    // The fireball: dark red puffs outside, orange ones within, a yellow core; all cool as it burns.
+    // The fireball: red puffs outside, orange ones within, a yellow core; all cool as it burns.
     const double heat = progress(f, 2, 14);
     const double fire = 1 - ease(f, 9, 18);
     if (fire > 0.01) {
@@ -67,46 +69,48 @@ void drawExplosion(display::Graphics& g, int f) {
         const double rise = 8 * progress(f, 4, 18);
         const paint::Colour outer = paint::mix(palette::FIRE_ORANGE, palette::FIRE_RED, heat);
         const paint::Colour inner = paint::mix(palette::FIRE_YELLOW, palette::FIRE_ORANGE, heat);
+        pen.lineStyle(2, palette::OUTLINE, fire);
         for (const Puff& p : PUFFS) {
             const double d = 30 * grow * p.distance, r = 30 * grow * p.radius;
-            const double x = d * std::cos(p.angle), y = d * std::sin(p.angle) - rise * p.rise;
-            pen.lineStyle(2, palette::OUTLINE, 0.55 * fire);
-            paint::shadedFill(pen, inner, outer, paint::darker(outer, 0.25), x - r, y - r, 2 * r, 2 * r,
-                              fire);
-            pen.drawCircle(x, y, r);
+            pen.beginFill(outer, fire);
+            pen.drawCircle(d * std::cos(p.angle), d * std::sin(p.angle) - rise * p.rise, r);
             pen.endFill();
         }
         pen.lineStyle();
-        for (const Puff& p : PUFFS) {
-            const double d = 14 * grow * p.distance, r = 17 * grow * p.radius;
-            const double x = d * std::cos(p.angle + 0.5), y = d * std::sin(p.angle + 0.5) - rise * p.rise;
-            paint::shadedFill(pen, palette::FIRE_YELLOW, inner, outer, x - r, y - r, 2 * r, 2 * r, fire);
-            pen.drawCircle(x, y, r);
+        for (int i = 0; i < 4; ++i) {
+            const Puff& p = PUFFS[i * 2];
+            const double d = 12 * grow * p.distance, r = 19 * grow * p.radius;
+            pen.beginFill(inner, fire);
+            pen.drawCircle(d * std::cos(p.angle + 0.5), d * std::sin(p.angle + 0.5) - rise * p.rise, r);
             pen.endFill();
         }
-        paint::glowFill(pen, palette::HIGHLIGHT, 0, -rise * 0.5, 26 * grow, fire * (1 - heat));
-        pen.drawCircle(0, -rise * 0.5, 26 * grow);
+        pen.beginFill(paint::mix(inner, palette::HIGHLIGHT, 0.7 * (1 - heat)), fire);
+        pen.drawCircle(-3, -rise * 0.5 - 3, 12 * grow);
         pen.endFill();
     }
 
-    // The white flash of the first frames.
+    // The white flash of the first frames, in two soft steps.
     const double flash = 1 - progress(f, 1, 4);
     if (flash > 0.01) {
-        paint::glowFill(pen, palette::HIGHLIGHT, 0, 0, 70, flash);
-        pen.drawCircle(0, 0, 70);
+        pen.beginFill(palette::HIGHLIGHT, 0.45 * flash);
+        pen.drawCircle(0, 0, 70 * (1.2 - 0.2 * flash));
+        pen.endFill();
+        pen.beginFill(palette::HIGHLIGHT, 0.8 * flash);
+        pen.drawCircle(0, 0, 40 * (1.2 - 0.2 * flash));
         pen.endFill();
     }
 
-    // Sparks and bits flying out.
+    // Sparks and bits flying out, in one fill per colour.
     const double fly = progress(f, 1, 16);
     if (fly < 1) {
-        for (int i = 0; i < 10; ++i) {
-            const double a = 2 * motion::PI * (i + 0.3) / 10 + 0.2 * std::sin(i * 5.0);
-            const double d = lerp(20, 100 + 12 * std::sin(i * 2.3), motion::easeOut(fly));
-            const double x = d * std::cos(a), y = d * std::sin(a) + 30 * fly * fly;
-            paint::outline(pen, 0.6);
-            pen.beginFill(i % 2 == 0 ? palette::FIRE_YELLOW : palette::EMBER, 1 - fly);
-            paint::star(pen, x, y, 5 * (1 - fly) + 1.5, 2.2 * (1 - fly) + 0.7, a + fly * 4);
+        for (int colour = 0; colour < 2; ++colour) {
+            pen.beginFill(colour == 0 ? palette::FIRE_YELLOW : palette::EMBER, 1 - fly);
+            for (int i = colour; i < 10; i += 2) {
+                const double a = 2 * motion::PI * (i + 0.3) / 10 + 0.2 * std::sin(i * 5.0);
+                const double d = lerp(20, 100 + 12 * std::sin(i * 2.3), motion::easeOut(fly));
+                const double x = d * std::cos(a), y = d * std::sin(a) + 30 * fly * fly;
+                paint::star(pen, x, y, 5 * (1 - fly) + 1.5, 2.2 * (1 - fly) + 0.7, a + fly * 4);
+            }
             pen.endFill();
         }
     }

@@ -10,17 +10,16 @@ namespace art::effects {
 
 void drawLiquidDrop(paint::Pen& pen, double cx, double cy, double r, double alpha) {
     if (alpha <= 0.01 || r <= 0.1) return;
-    // The dark rim shows below, as the liquid pass draws it, then the body, then the light edge.
+    // The dark rim shows below, as the liquid pass draws it, then the body and its light edge.
     pen.lineStyle();
     pen.beginFill(palette::LIQUID_VIOLET_DARK, alpha);
     pen.drawCircle(cx, cy + r * 0.12, r);
     pen.endFill();
-    display::Matrix m;
-    m.createGradientBox(2 * r, 2 * r, 0, cx - r, cy - r * 1.05);
-    pen.beginGradientFill(display::GradientType::Radial,
-                          {palette::LIQUID_VIOLET, palette::LIQUID_VIOLET, palette::LIQUID_VIOLET_LIGHT},
-                          {alpha, alpha, alpha}, {0, 170, 255}, m, -0.35);
+    pen.beginFill(palette::LIQUID_VIOLET_LIGHT, alpha);
     pen.drawCircle(cx, cy - r * 0.06, r * 0.94);
+    pen.endFill();
+    pen.beginFill(palette::LIQUID_VIOLET, alpha);
+    pen.drawCircle(cx + r * 0.05, cy + r * 0.02, r * 0.8);
     pen.endFill();
     paint::gloss(pen, cx - r * 0.35, cy - r * 0.42, r * 0.3, r * 0.2, 0.75 * alpha);
 }
@@ -57,8 +56,12 @@ SymbolDefinition separateParticle() {
 
 // One of the six drops a monster sucks in when it starts to swallow.
 SymbolDefinition monsterDrop() {
+    // A thin outline keeps it apart from a violet monster behind it.
     return build::still(MONSTER_DROP, [](display::Graphics& g, int) {
         paint::Pen pen(g);
+        pen.lineStyle(1.3, palette::OUTLINE, 0.7);
+        pen.drawCircle(0, 0.4, 7.9);
+        pen.lineStyle();
         drawLiquidDrop(pen, 0, 0, 7.5);
     });
 }

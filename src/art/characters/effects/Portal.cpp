@@ -43,12 +43,16 @@ std::string base(int type) {
 // The vortex inside the ring: arms of a spiral turning one arm's width per loop.
 void drawSwirl(Pen& pen, const PortalColours& c, int f) {
     const double turn = 2 * motion::PI / SWIRL_ARMS * double(f - 1) / SWIRL_FRAMES;
+    // Deep at the rim, bright in the middle, in flat steps.
     pen.lineStyle();
-    display::Matrix m;
-    m.createGradientBox(2 * INNER, 2 * INNER, 0, -INNER, CY - INNER);
-    pen.beginGradientFill(display::GradientType::Radial, {c.light, c.main, c.deep}, {1, 0.95, 0.95},
-                          {0, 90, 255}, m);
+    pen.beginFill(c.deep);
     pen.drawCircle(0, CY, INNER + 1);
+    pen.endFill();
+    pen.beginFill(c.main);
+    pen.drawCircle(0, CY, INNER * 0.8);
+    pen.endFill();
+    pen.beginFill(c.light, 0.7);
+    pen.drawCircle(0, CY, INNER * 0.4);
     pen.endFill();
     for (int i = 0; i < SWIRL_ARMS; ++i) {
         const double a0 = turn + 2 * motion::PI * i / SWIRL_ARMS;
@@ -94,12 +98,15 @@ void drawSparkles(Pen& pen, int f) {
 void drawGlow(Pen& pen, const PortalColours& c, int f) {
     const double pulse = 0.5 - 0.5 * motion::loopCos(f, GLOW_FRAMES);
     const double r = OUTER + 6 + 4 * pulse;
+    // Two soft rings of light, fainter outside.
     pen.lineStyle();
-    display::Matrix m;
-    m.createGradientBox(2 * r, 2 * r, 0, -r, CY - r);
-    pen.beginGradientFill(display::GradientType::Radial, {c.main, c.main, c.main},
-                          {0.0, 0.55 + 0.3 * pulse, 0}, {0, 200, 255}, m);
+    pen.beginFill(c.main, 0.25 + 0.15 * pulse);
     pen.drawCircle(0, CY, r);
+    pen.drawCircle(0, CY, OUTER - 2);
+    pen.endFill();
+    pen.beginFill(c.main, 0.3 + 0.2 * pulse);
+    pen.drawCircle(0, CY, OUTER + 3 + 2 * pulse);
+    pen.drawCircle(0, CY, OUTER - 2);
     pen.endFill();
 }
 

@@ -32,7 +32,7 @@ SymbolDefinition feedingBar() {
             pen.drawRoundRect(x + 2, y + 2, std::max(w, H - 4), H - 4, (H - 4) / 2);
             pen.endFill();
         }
-        paint::gloss(pen, 0, y + 3, W * 0.4, 1.3, 0.5);
+        paint::gloss(pen, 0, y + 3, W * 0.4, 1.3, 0.5, 0);
         // A drop at the end says what the bar counts.
         paint::Pen icon(g);
         icon.translate(W / 2 + 2, 0);

@@ -54,63 +54,97 @@ std::vector<Pt> bodyOutline(const Look& look, double breathe) {
     return pts;
 }
 
-void drawLimbBlob(Pen& pen, Colour fill, double cx, double cy, double rx, double ry) {
-    paint::outline(pen);
-    paint::shadedFill(pen, paint::lighter(fill, 0.3), fill, paint::darker(fill, 0.25), cx - rx, cy - ry,
-                      2 * rx, 2 * ry);
-    pen.drawEllipse(cx - rx, cy - ry, 2 * rx, 2 * ry);
-    pen.endFill();
-}
-
-void drawFeet(Pen& pen, const Colours& c, double kick) {
+// The feet (they swing with `kick`), grown by `grow` for their dark copies.
+void feet(Pen& pen, double kick, double grow) {
     for (int side = -1; side <= 1; side += 2) {
         pen.save();
         pen.rotateAbout(side * 14, 30, side * kick * 22 * DEG);
-        drawLimbBlob(pen, c.limb, side * 17, 41, 12, 7.5);
+        pen.drawEllipse(side * 17 - 12 - grow, 41 - 7.5 - grow, 24 + 2 * grow, 15 + 2 * grow);
         pen.restore();
     }
 }
 
-// An arm hanging from the shoulder, turned outwards by `raise` degrees; `wave` sways the arm and
-// the hand.
-void drawArm(Pen& pen, const Colours& c, double shoulderX, int side, double raise, double wave) {
-    pen.save();
-    pen.translate(shoulderX, 2);
-    pen.rotate(side * (raise + 14 * wave) * DEG);
-    paint::outline(pen);
-    paint::shadedFill(pen, c.body, -5, -4, 10, 27);
-    pen.drawRoundRect(-5, -4, 10, 27, 5);
-    pen.endFill();
-    pen.translate(0, 23);
-    pen.rotate(side * wave * 25 * DEG);
-    drawLimbBlob(pen, c.limb, 0, 2, 6.5, 6);
-    pen.restore();
-}
-
-void drawHorn(Pen& pen, Colour fill, double x, double y, int side) {
-    paint::outline(pen);
-    paint::shadedFill(pen, fill, x - 8, y - 16, 16, 18);
-    pen.moveTo(x - 7 * side, y + 4);
-    pen.cubicCurveTo(x - 6 * side, y - 6, x + 2 * side, y - 14, x + 7 * side, y - 15);
-    pen.cubicCurveTo(x + 5 * side, y - 8, x + 7 * side, y - 1, x + 7 * side, y + 4);
-    pen.lineTo(x - 7 * side, y + 4);
-    pen.endFill();
-}
-
-void drawStalk(Pen& pen, const Colours& c, const std::vector<Pt>& path, double ballR) {
-    pen.lineStyle(5.5, palette::OUTLINE);
-    paint::smoothOpen(pen, path);
-    pen.lineStyle(2.5, c.body);
-    paint::smoothOpen(pen, path);
+// The arms from the shoulders, turned outwards by their raise in degrees from hanging; `wave`
+// sways arms and hands. Hanging arms lie behind the body, so only their hands are drawn; raised
+// ones are drawn whole, in front. Both arms share each fill: the dark copies under the arms, the
+// arms, the dark copies under the hands, the hands.
+// Behind the body, the feet share the fills of the hanging hands (they never overlap).
+void drawArms(Pen& pen, const Colours& c, double shoulder, const Pose& p, bool raised, double threshold) {
+    struct Arm {
+        double x;
+        int side;
+        double raise, wave;
+    };
+    const Arm arms[2] = {{-shoulder, 1, p.armL, -p.wave}, {shoulder, -1, p.armR, p.wave}};
+    auto shows = [&](const Arm& a) { return (a.raise >= threshold) == raised; };
+    if (raised && !shows(arms[0]) && !shows(arms[1])) return;
+    auto place = [&](const Arm& a, bool hand) {
+        pen.translate(a.x, 2);
+        pen.rotate(a.side * (a.raise + 14 * a.wave) * DEG);
+        if (hand) {
+            pen.translate(0, 23);
+            pen.rotate(a.side * a.wave * 25 * DEG);
+        }
+    };
     pen.lineStyle();
-    if (ballR > 0) {
-        const Pt e = path.back();
-        paint::outline(pen);
-        paint::shadedFill(pen, c.accent, e.x - ballR, e.y - ballR, 2 * ballR, 2 * ballR);
-        pen.drawCircle(e.x, e.y, ballR);
+    for (int part = raised ? 0 : 2; part < 4; ++part) {
+        const bool hand = part >= 2, dark = part % 2 == 0;
+        const double grow = dark ? 1 : -1;
+        pen.beginFill(dark ? palette::OUTLINE : (hand ? c.limb : c.body));
+        for (const Arm& a : arms) {
+            if (!shows(a)) continue;
+            pen.save();
+            place(a, hand);
+            if (hand)
+                pen.drawEllipse(-6.5 - grow, 2 - 6 - grow, 13 + 2 * grow, 12 + 2 * grow);
+            else
+                pen.drawRoundRect(-5 - grow, -4 - grow, 10 + 2 * grow, 27 + 2 * grow, 5 + grow);
+            pen.restore();
+        }
+        if (hand && !raised) feet(pen, p.kick, grow);
         pen.endFill();
-        paint::gloss(pen, e.x - ballR * 0.35, e.y - ballR * 0.4, ballR * 0.35, ballR * 0.25, 0.7);
     }
+}
+
+// A pair of horns, mirrored about the middle: both dark copies in one fill, both horns in another.
+void drawHorns(Pen& pen, Colour fill, double x0, double y) {
+    pen.lineStyle();
+    for (int dark = 1; dark >= 0; --dark) {
+        pen.beginFill(dark ? palette::OUTLINE : fill);
+        for (int side = -1; side <= 1; side += 2) {
+            const double x = side * x0;
+            pen.save();
+            pen.scaleAbout(x, y - 5, dark ? 8.0 / 7 : 6.0 / 7, dark ? 10.5 / 9.5 : 8.5 / 9.5);
+            pen.moveTo(x - 7 * side, y + 4);
+            pen.cubicCurveTo(x - 6 * side, y - 6, x + 2 * side, y - 14, x + 7 * side, y - 15);
+            pen.cubicCurveTo(x + 5 * side, y - 8, x + 7 * side, y - 1, x + 7 * side, y + 4);
+            pen.lineTo(x - 7 * side, y + 4);
+            pen.restore();
+        }
+        pen.endFill();
+    }
+}
+
+// Stalks: a dark stroke under a coloured one; balls at the tips (if ballR > 0).
+void drawStalks(Pen& pen, const Colours& c, const std::vector<std::vector<Pt>>& paths, double ballR) {
+    pen.lineStyle(5.5, palette::OUTLINE);
+    for (const auto& path : paths)
+        paint::smoothOpen(pen, path);
+    pen.lineStyle(2.5, c.body);
+    for (const auto& path : paths)
+        paint::smoothOpen(pen, path);
+    pen.lineStyle();
+    if (ballR <= 0) return;
+    paint::outline(pen);
+    pen.beginFill(c.accent);
+    for (const auto& path : paths)
+        pen.drawCircle(path.back().x, path.back().y, ballR);
+    pen.endFill();
+    pen.beginFill(paint::lighter(c.accent, 0.7));
+    pen.lineStyle();
+    for (const auto& path : paths)
+        pen.drawEllipse(path.back().x - ballR * 0.7, path.back().y - ballR * 0.65, ballR * 0.7, ballR * 0.5);
+    pen.endFill();
 }
 
 void drawCrown(Pen& pen, const Look& look, const Colours& c, double sway) {
@@ -119,33 +153,36 @@ void drawCrown(Pen& pen, const Look& look, const Colours& c, double sway) {
     case Crown::None:
         break;
     case Crown::Horns:
-        for (int side = -1; side <= 1; side += 2)
-            drawHorn(pen, c.accent, side * 17, top + 9, side);
+        drawHorns(pen, c.accent, 17, top + 9);
         break;
-    case Crown::Antennae:
-        for (int side = -1; side <= 1; side += 2) {
-            const double s = sway * 2.5;
-            drawStalk(pen, c,
-                      {{side * 8.0, top + 6}, {side * 12.0 + s, top - 8}, {side * 19.0 + s, top - 17}}, 5.5);
-        }
+    case Crown::Antennae: {
+        const double s = sway * 2.5;
+        drawStalks(pen, c,
+                   {{{-8.0, top + 6}, {-12.0 + s, top - 8}, {-19.0 + s, top - 17}},
+                    {{8.0, top + 6}, {12.0 + s, top - 8}, {19.0 + s, top - 17}}},
+                   5.5);
         break;
+    }
     case Crown::CatEars:
+        paint::outline(pen);
+        pen.beginFill(c.body);
         for (int side = -1; side <= 1; side += 2) {
             const double x = side * 22, y = top + 14;
-            paint::outline(pen);
-            paint::shadedFill(pen, c.body, x - 12, y - 22, 24, 24);
             pen.moveTo(x - 12 * side, y + 2);
             pen.cubicCurveTo(x - 9 * side, y - 10, x + 2 * side, y - 20, x + 9 * side, y - 21);
             pen.cubicCurveTo(x + 12 * side, y - 12, x + 12 * side, y - 4, x + 10 * side, y + 4);
             pen.lineTo(x - 12 * side, y + 2);
-            pen.endFill();
-            pen.lineStyle();
-            pen.beginFill(paint::lighter(palette::MONSTER_PINK, 0.35));
+        }
+        pen.endFill();
+        pen.lineStyle();
+        pen.beginFill(paint::lighter(palette::MONSTER_PINK, 0.35));
+        for (int side = -1; side <= 1; side += 2) {
+            const double x = side * 22, y = top + 14;
             pen.moveTo(x - 5 * side, y - 2);
             pen.cubicCurveTo(x - 3 * side, y - 9, x + 2 * side, y - 14, x + 6.5 * side, y - 15);
             pen.cubicCurveTo(x + 8 * side, y - 9, x + 7 * side, y - 4, x + 6 * side, y);
-            pen.endFill();
         }
+        pen.endFill();
         break;
     case Crown::Tuft:
         for (int i = -1; i <= 1; ++i) {
@@ -161,7 +198,7 @@ void drawCrown(Pen& pen, const Look& look, const Colours& c, double sway) {
         break;
     case Crown::Curl: {
         const double s = sway * 3;
-        drawStalk(pen, c, {{0, top + 6}, {1 + s * 0.5, top - 6}, {4 + s, top - 14}}, 0);
+        drawStalks(pen, c, {{{0, top + 6}, {1 + s * 0.5, top - 6}, {4 + s, top - 14}}}, 0);
         const double cx = 8 + s, cy = top - 19;
         pen.lineStyle(5.5, palette::OUTLINE);
         pen.moveTo(cx - 4, cy + 5);
@@ -180,7 +217,7 @@ void drawCrown(Pen& pen, const Look& look, const Colours& c, double sway) {
             pen.save();
             pen.rotateAbout(x, y + 6, i * 22 * DEG);
             paint::outline(pen);
-            paint::shadedFill(pen, c.accent, x - 7, y - 10, 14, 16);
+            pen.beginFill(c.accent);
             pen.moveTo(x - 8, y + 6);
             pen.cubicCurveTo(x - 6, y - 2, x - 2, y - 9, x, y - 10);
             pen.cubicCurveTo(x + 2, y - 9, x + 6, y - 2, x + 8, y + 6);
@@ -199,11 +236,10 @@ void drawMarks(Pen& pen, const Look& look, const Colours& c) {
     case Marks::Spots: {
         pen.lineStyle();
         const double spots[4][3] = {{-31, -8, 4.5}, {28, -33, 4}, {-15, -44, 3.5}, {33, 16, 3.5}};
-        for (const auto& s : spots) {
-            pen.beginFill(c.shade, 0.55);
+        pen.beginFill(paint::mix(c.body, c.shade, 0.55));
+        for (const auto& s : spots)
             pen.drawCircle(s[0], s[1], s[2]);
-            pen.endFill();
-        }
+        pen.endFill();
         break;
     }
     case Marks::Stripes:
@@ -227,23 +263,24 @@ void drawMarks(Pen& pen, const Look& look, const Colours& c) {
         pen.lineStyle();
         const double dy = look.eyeY + look.eyeRadius + 6;
         const double dx = look.eyes == 2 ? look.eyeGap + 2 : 14;
-        for (int side = -1; side <= 1; side += 2) {
-            for (int k = 0; k < 3; ++k) {
-                pen.beginFill(c.shade, 0.6);
+        pen.beginFill(paint::mix(c.body, c.shade, 0.6));
+        for (int side = -1; side <= 1; side += 2)
+            for (int k = 0; k < 3; ++k)
                 pen.drawCircle(side * (dx + (k - 1) * 4.0), dy + (k == 1 ? -1.5 : 0.5), 1.3);
-                pen.endFill();
-            }
-        }
+        pen.endFill();
         break;
     }
     }
 }
 
-void drawEyes(Pen& pen, const Look& look, const Pose& p, const Colours& c) {
+// Eyes, brows and mouth, in one batch of fills and strokes.
+void drawFaceOf(Pen& pen, const Look& look, const Pose& p, const Colours& c) {
     const double r = look.eyeRadius * p.eyeSize;
+    face::Eye eyes[2];
+    face::Brow brows[2];
     for (int i = 0; i < look.eyes; ++i) {
         const int side = look.eyes == 1 ? 0 : (i == 0 ? -1 : 1);
-        face::Eye e;
+        face::Eye& e = eyes[i];
         e.cx = side * look.eyeGap;
         e.cy = look.eyeY;
         e.rx = r * 0.9;
@@ -253,48 +290,64 @@ void drawEyes(Pen& pen, const Look& look, const Pose& p, const Colours& c) {
         e.lookY = p.lookY;
         e.pupil = look.eyes == 1 ? p.pupil * 0.8 : p.pupil;
         e.style = p.eyes;
-        e.lid = c.body;
+        e.lid = paint::darker(c.body, 0.1);
         e.lidTilt = -side * p.brows * 0.12;
-        face::drawEye(pen, e);
-        if (look.lashes && p.eyes == face::EyeStyle::Open && p.eyeOpen > 0.2) {
-            const int out = side == 0 ? 1 : side;
-            pen.lineStyle(2, palette::OUTLINE, 1, display::CapsStyle::Round);
+        // Brows float above the eyes; the one eye of a cyclops has both above it.
+        const double by = e.cy - e.ry - 5 - p.browLift;
+        if (look.eyes == 1) {
+            brows[0] = {-r * 0.45, by, r * 0.38, p.brows * 0.45, 1};
+            brows[1] = {r * 0.45, by, r * 0.38, p.brows * 0.45, -1};
+        } else {
+            brows[i] = {e.cx, by, r * 0.55, p.brows * 0.45, double(-side)};
+        }
+    }
+    face::Mouth m;
+    m.cx = 0;
+    m.cy = MOUTH_Y;
+    m.halfWidth = look.halfWidth * 0.64 * p.mouthWidth;
+    m.open = p.mouthOpen;
+    m.smile = p.smile;
+    m.round = p.round;
+    m.tongue = p.tongue;
+    m.teeth = look.teeth;
+    m.inside = paint::greyed(palette::MOUTH, p.pale * 0.5);
+
+    face::Face f;
+    f.eyes = eyes;
+    f.eyeCount = look.eyes;
+    f.mouth = &m;
+    f.brows = brows;
+    f.browCount = 2;
+    face::drawFace(pen, f);
+
+    if (look.lashes && p.eyes == face::EyeStyle::Open && p.eyeOpen > 0.2) {
+        pen.lineStyle(2, palette::OUTLINE, 1, display::CapsStyle::Round);
+        for (int i = 0; i < look.eyes; ++i) {
+            const face::Eye& e = eyes[i];
+            const int out = e.cx < 0 ? -1 : 1;
             const double lidY = e.cy - e.ry + 2 * e.ry * (1 - p.eyeOpen);
             for (int k = 0; k < 2; ++k) {
                 const double x = e.cx + out * e.rx * (0.55 + 0.3 * k), y = lidY + e.ry * 0.12 * k + 1;
                 pen.moveTo(x, y);
                 pen.lineTo(x + out * 4, y - 4 + k);
             }
-            pen.lineStyle();
         }
-        // Brows float above the eye; cyclops brows sit in the middle.
-        const double by = e.cy - e.ry - 5 - p.browLift;
-        if (look.eyes == 1) {
-            face::drawBrow(pen, -r * 0.45, by, r * 0.38, p.brows * 0.45, 1, 3.2);
-            face::drawBrow(pen, r * 0.45, by, r * 0.38, p.brows * 0.45, -1, 3.2);
-        } else {
-            face::drawBrow(pen, e.cx, by, r * 0.55, p.brows * 0.45, -side, 3.2);
-        }
+        pen.lineStyle();
     }
 }
 
-void drawCheeks(Pen& pen, const Look& look, const Colours& c, double chew) {
+void drawCheeks(Pen& pen, const Look& look, double chew) {
     if (chew <= 0.02) return;
-    // Puffed cheeks: a swelling beside each corner of the mouth, outlined only on its outer side
-    // so that it reads as part of the face.
+    // Puffed cheeks: the outer edge of a swelling beside each corner of the mouth.
+    pen.lineStyle(2, palette::OUTLINE, std::min(1.0, chew * 2), display::CapsStyle::Round);
     for (int side = -1; side <= 1; side += 2) {
         const double rx = 4 + 6 * chew, ry = 3 + 5 * chew;
         const double x = side * (look.halfWidth * 0.64 + 1), y = MOUTH_Y + 2;
-        pen.lineStyle();
-        paint::shadedFill(pen, c.light, c.body, c.body, x - rx, y - ry, 2 * rx, 2 * ry);
-        pen.drawEllipse(x - rx, y - ry, 2 * rx, 2 * ry);
-        pen.endFill();
-        pen.lineStyle(2, palette::OUTLINE, std::min(1.0, chew * 2), display::CapsStyle::Round);
         pen.moveTo(x + side * rx * 0.2, y - ry);
         pen.cubicCurveTo(x + side * rx * 1.2, y - ry * 0.9, x + side * rx * 1.25, y + ry * 0.9,
                          x + side * rx * 0.1, y + ry);
-        pen.lineStyle();
     }
+    pen.lineStyle();
 }
 
 void drawExtras(Pen& pen, const Look& look, const Pose& p) {
@@ -320,7 +373,7 @@ void drawExtras(Pen& pen, const Look& look, const Pose& p) {
             double q = p.sleepZ + i / 3.0;
             q -= std::floor(q);
             const double alpha = p.zAlpha * std::min(1.0, q / 0.2) * std::min(1.0, (1 - q) / 0.35);
-            paint::sleepZ(pen, look.halfWidth * 0.55 + 16 * q, look.top + 2 - 30 * q, 6 + 7 * q, alpha);
+            paint::sleepZ(pen, look.halfWidth * 0.5 + 24 * q, look.top + 4 - 40 * q, 6 + 8 * q, alpha);
         }
     }
     if (p.stars >= 0) {
@@ -364,59 +417,89 @@ void drawSpeedLines(Pen& pen, const Look& look, double speed) {
 
 } // namespace
 
-void drawMonster(Pen& pen, const Look& look, const Pose& p) {
+namespace {
+
+constexpr double RAISED = 45; // arms raised further come in front of the body
+double shoulderOf(const Look& look) {
+    return look.halfWidth - 8;
+}
+
+// The whole figure's placement for the pose: the hop, the lean and the squash about the feet.
+void place(Pen& pen, const Pose& p) {
+    pen.translate(0, -p.lift);
+    pen.rotateAbout(0, FEET_Y, p.lean * DEG);
+    pen.scaleAbout(0, FEET_Y, p.squashX, p.squashY);
+}
+
+void drawBody(Pen& pen, const Look& look, const Colours& c, double breathe) {
+    const std::vector<Pt> outline = bodyOutline(look, breathe);
+    pen.lineStyle();
+    pen.beginFill(palette::OUTLINE);
+    paint::smoothClosed(pen, paint::offsetOutline(outline, 1));
+    pen.endFill();
+    pen.beginFill(c.body);
+    paint::smoothClosed(pen, paint::offsetOutline(outline, -1));
+    pen.endFill();
+    // The lighter belly, behind the mouth. (The body has no other shading: it is the largest shape
+    // drawn on every frame; its dark outline and the belly give it its depth.)
+    const double bellyW = look.halfWidth * 0.62 * (1 + 0.03 * breathe);
+    pen.beginFill(paint::mix(c.body, c.belly, 0.75));
+    pen.drawEllipse(-bellyW, 0, 2 * bellyW, 32);
+    pen.endFill();
+    drawMarks(pen, look, c);
+}
+
+} // namespace
+
+void drawMonsterBack(Pen& pen, const Look& look, const Pose& p) {
     const Colours c = coloursOf(look, p.pale);
     pen.save();
     pen.translate(0, -p.lift);
     drawSpeedLines(pen, look, p.speed);
-    pen.rotateAbout(0, FEET_Y, p.lean * DEG);
-    pen.scaleAbout(0, FEET_Y, p.squashX, p.squashY);
-
-    drawFeet(pen, c, p.kick);
+    pen.restore();
+    pen.save();
+    place(pen, p);
     // Arms hang behind the body; raised ones come in front of it so that a wave shows.
-    const double shoulder = look.halfWidth - 8;
-    constexpr double RAISED = 70;
-    if (p.armL < RAISED) drawArm(pen, c, -shoulder, 1, p.armL, -p.wave);
-    if (p.armR < RAISED) drawArm(pen, c, shoulder, -1, p.armR, p.wave);
+    drawArms(pen, c, shoulderOf(look), p, false, RAISED); // with the feet
     drawCrown(pen, look, c, p.wave + p.kick);
+    pen.restore();
+}
 
-    const std::vector<Pt> outline = bodyOutline(look, p.breathe);
-    paint::outline(pen);
-    paint::shadedFill(pen, c.light, c.body, c.shade, -look.halfWidth, look.top, 2 * look.halfWidth,
-                      BOTTOM_Y - look.top);
-    paint::smoothClosed(pen, outline);
-    pen.endFill();
+void drawMonsterBody(Pen& pen, const Look& look, double pale) {
+    drawBody(pen, look, coloursOf(look, pale), 0);
+}
 
-    // The lighter belly, behind the mouth.
-    pen.lineStyle();
-    const double bellyW = look.halfWidth * 0.62 * (1 + 0.03 * p.breathe);
-    paint::shadedFill(pen, paint::lighter(c.belly, 0.2), c.belly, c.body, -bellyW, 0, 2 * bellyW, 32, 0.9);
-    pen.drawEllipse(-bellyW, 0, 2 * bellyW, 32);
-    pen.endFill();
-
-    drawMarks(pen, look, c);
-    paint::gloss(pen, -look.halfWidth * 0.45, look.top + 20, look.halfWidth * 0.22, 9, 0.4);
-    drawCheeks(pen, look, c, p.chew);
-    face::drawBlush(pen, -look.halfWidth * 0.62, MOUTH_Y - 6, 7, p.blush * (1 - p.pale));
-    face::drawBlush(pen, look.halfWidth * 0.62, MOUTH_Y - 6, 7, p.blush * (1 - p.pale));
-    drawEyes(pen, look, p, c);
-
-    face::Mouth m;
-    m.cx = 0;
-    m.cy = MOUTH_Y;
-    m.halfWidth = look.halfWidth * 0.64 * p.mouthWidth;
-    m.open = p.mouthOpen;
-    m.smile = p.smile;
-    m.round = p.round;
-    m.tongue = p.tongue;
-    m.teeth = look.teeth;
-    m.inside = paint::greyed(palette::MOUTH, p.pale * 0.5);
-    face::drawMouth(pen, m);
-
-    if (p.armL >= RAISED) drawArm(pen, c, -shoulder, 1, p.armL, -p.wave);
-    if (p.armR >= RAISED) drawArm(pen, c, shoulder, -1, p.armR, p.wave);
+void drawMonsterFront(Pen& pen, const Look& look, const Pose& p) {
+    const Colours c = coloursOf(look, p.pale);
+    pen.save();
+    place(pen, p);
+    drawCheeks(pen, look, p.chew);
+    face::drawBlush(pen, look.halfWidth * 0.62, MOUTH_Y - 6, 7, p.blush * (1 - p.pale), c.body, true);
+    drawFaceOf(pen, look, p, c);
+    drawArms(pen, c, shoulderOf(look), p, true, RAISED);
     drawExtras(pen, look, p);
     pen.restore();
+}
+
+void drawMonster(Pen& pen, const Look& look, const Pose& p) {
+    drawMonsterBack(pen, look, p);
+    pen.save();
+    place(pen, p);
+    drawBody(pen, look, coloursOf(look, p.pale), p.breathe);
+    pen.restore();
+    drawMonsterFront(pen, look, p);
+}
+
+art::Pose bodyPlacement(const Pose& p) {
+    // place() as a display pose: scale, then turn, then move, so that the feet stay put.
+    const double a = p.lean * DEG;
+    art::Pose out;
+    out.scaleX = p.squashX;
+    out.scaleY = p.squashY;
+    out.rotation = p.lean;
+    out.x = FEET_Y * p.squashY * std::sin(a);
+    out.y = FEET_Y - p.lift - FEET_Y * p.squashY * std::cos(a);
+    return out;
 }
 
 } // namespace art::monster

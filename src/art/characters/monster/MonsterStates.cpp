@@ -15,17 +15,17 @@ using motion::Track;
 
 namespace {
 
-constexpr int STAY_FRAMES = 40;
-constexpr int OPEN_FRAMES = 30;
-constexpr int WAVE_FRAMES = 90;
-constexpr int SWALLOW_FRAMES = 12;
-constexpr int FULL_FRAMES = 30;
-constexpr int DIE_FRAMES = 30;
-constexpr int FLY_FRAMES = 12;
-constexpr int GULP_FRAMES = 12;
-constexpr int LAND_FRAMES = 12;
-constexpr int FALL_ASLEEP_FRAMES = 36;
-constexpr int SLEEP_FRAMES = 48;
+constexpr int STAY_FRAMES = 20;
+constexpr int OPEN_FRAMES = 16;
+constexpr int WAVE_FRAMES = 86;
+constexpr int SWALLOW_FRAMES = 8;
+constexpr int FULL_FRAMES = 16;
+constexpr int DIE_FRAMES = 16;
+constexpr int FLY_FRAMES = 8;
+constexpr int GULP_FRAMES = 8;
+constexpr int LAND_FRAMES = 8;
+constexpr int FALL_ASLEEP_FRAMES = 18;
+constexpr int SLEEP_FRAMES = 20;
 
 // Resting, full: slow breaths, a blink, a look around.
 Pose stay(int f) {
@@ -33,7 +33,7 @@ Pose stay(int f) {
     p.breathe = loopSin(f, STAY_FRAMES);
     p.squashY = 1 + 0.015 * p.breathe;
     p.squashX = 1 - 0.008 * p.breathe;
-    p.eyeOpen = 0.7 * (1 - bump(f, 26, 31));
+    p.eyeOpen = 0.7 * (1 - bump(f, 13, 16));
     p.lookX = 0.3 * loopSin(f, STAY_FRAMES, 1, 0.8);
     p.armL = 14 + 3 * loopSin(f, STAY_FRAMES, 1, 0.4);
     p.armR = 14 + 3 * loopSin(f, STAY_FRAMES, 1, 1.2);
@@ -51,7 +51,7 @@ Pose open(int f) {
     p.lookX = 0.35 * loopSin(f, OPEN_FRAMES);
     p.armL = 30 + 8 * loopSin(f, OPEN_FRAMES, 2);
     p.armR = 30 + 8 * loopSin(f, OPEN_FRAMES, 2, motion::PI);
-    p.eyeOpen = 1 - 0.9 * bump(f, 18, 22);
+    p.eyeOpen = 1 - 0.95 * bump(f, 10, 13);
     return p;
 }
 
@@ -61,7 +61,7 @@ Pose wave(int f) {
     const double up = ease(f, 1, 12) * (1 - ease(f, 80, WAVE_FRAMES));
     p.armR = lerp(30, 150, up);
     p.wave = up * std::sin(2 * motion::PI * (f - 12) / 17.0);
-    const double call = bump(f, WAVE_CALL_FRAME - 9, WAVE_CALL_FRAME + 7);
+    const double call = bump(f, WAVE_CALL_FRAME - 8, WAVE_CALL_FRAME + 6);
     const double talk = up * (1 - call);
     p.mouthOpen = lerp(22, 8, talk) + 16 * call;
     p.mouthWidth = lerp(0.95, 0.7, talk) + 0.1 * call;
@@ -76,7 +76,7 @@ Pose wave(int f) {
     p.squashY = 1 + 0.06 * call;
     p.squashX = 1 - 0.04 * call;
     p.lean = -4 * up + 3 * call;
-    p.eyeOpen = 1 - 0.9 * bump(f, 40, 45);
+    p.eyeOpen = 1 - 0.95 * bump(f, 41, 44);
     return p;
 }
 
@@ -93,7 +93,10 @@ Pose swallow(int f) {
 }
 
 // Full: a happy hop, arms up, hearts; then it settles into the rest.
-Pose full(int f) {
+Pose full(int frame) {
+    // Keyed for 30 frames.
+    constexpr int KEYED = 30;
+    const double f = motion::retime(frame, FULL_FRAMES, KEYED);
     Pose p = chewingPose();
     p.chew = 1 - ease(f, 1, 6);
     p.mouthOpen = Track({{1, 5}, {6, 12}, {20, 10}, {28, 0}}).at(f);
@@ -103,23 +106,26 @@ Pose full(int f) {
     p.squashY = 1 - 0.08 * bump(f, 2, 7) + 0.06 * bump(f, 8, 14) - 0.06 * bump(f, 17, 22);
     p.squashX = 1 + 0.07 * bump(f, 2, 7) - 0.04 * bump(f, 8, 14) + 0.05 * bump(f, 17, 22);
     const double cheer = ease(f, 3, 10) * (1 - ease(f, 18, 27));
-    p.armL = lerp(24, 140, cheer) * (1 - ease(f, 24, FULL_FRAMES)) + 14 * ease(f, 24, FULL_FRAMES);
+    p.armL = lerp(24, 140, cheer) * (1 - ease(f, 24, KEYED)) + 14 * ease(f, 24, KEYED);
     p.armR = p.armL;
     p.wave = 0.6 * cheer * std::sin(2 * motion::PI * f / 8.0);
-    p.hearts = motion::progress(f, 1, FULL_FRAMES) * 0.999;
-    p.heartsAlpha = ease(f, 1, 5) * (1 - ease(f, 22, FULL_FRAMES));
-    p.blush = lerp(0.6, 0.5, ease(f, 20, FULL_FRAMES));
+    p.hearts = motion::progress(f, 1, KEYED) * 0.999;
+    p.heartsAlpha = ease(f, 1, 5) * (1 - ease(f, 22, KEYED));
+    p.blush = lerp(0.6, 0.5, ease(f, 20, KEYED));
     p.tongue = 0.6;
     if (f >= 25) {
         p.eyes = face::EyeStyle::Open;
-        p.eyeOpen = lerp(0.1, 0.7, ease(f, 25, FULL_FRAMES));
+        p.eyeOpen = lerp(0.1, 0.7, ease(f, 25, KEYED));
         p.lookY = 0.1;
     }
     return p;
 }
 
 // Dying: a fright, a shudder as the colour drains, then it slumps, knocked out.
-Pose die(int f) {
+Pose die(int frame) {
+    // Keyed for 30 frames.
+    constexpr int KEYED = 30;
+    const double f = motion::retime(frame, DIE_FRAMES, KEYED);
     Pose p = hungryPose();
     const double fright = ease(f, 1, 6);
     const double slump = ease(f, 18, 26);
@@ -162,14 +168,17 @@ Pose fly(int f) {
 }
 
 // The drops rush in; the mouth closes on them into the first frame of the gulping.
-Pose gulp(int f) {
+Pose gulp(int frame) {
+    // Keyed for 12 frames.
+    constexpr int KEYED = 12;
+    const double f = motion::retime(frame, GULP_FRAMES, KEYED);
     Pose open = hungryPose();
     open.mouthOpen = 25;
     open.lookY = 0.2;
     open.lookX = 0;
     open.brows = 0.2;
     Pose take = swallow(1);
-    const double t = ease(f, 4, GULP_FRAMES);
+    const double t = ease(f, 4, KEYED);
     Pose p = blend(open, take, t);
     if (f < 8) {
         p.eyes = face::EyeStyle::Open;
@@ -190,8 +199,8 @@ Pose land(int f, const Pose& settle) {
     squash.armL = squash.armR = 70;
     squash.speed = 0;
     squash.sweat = 0.5;
-    Pose p = f <= 4 ? blend(air, squash, ease(f, 1, 4)) : blend(squash, settle, ease(f, 4, LAND_FRAMES));
-    p.lift = 4 * bump(f, 6, LAND_FRAMES) * 0.6;
+    Pose p = f <= 3 ? blend(air, squash, ease(f, 1, 3)) : blend(squash, settle, ease(f, 3, LAND_FRAMES));
+    p.lift = 2.4 * bump(f, 5, LAND_FRAMES);
     return p;
 }
 
@@ -204,10 +213,14 @@ Pose landHungry(int f) {
 
 Pose sleep(int f);
 
-// Falling asleep: a big yawn and stretch, the eyes droop, then the Zs come.
-Pose fallAsleep(int f) {
+// Falling asleep: the eyes droop, a big yawn with the eyes squeezed shut and a stretch, then the
+// eyes close for good and the Zs come.
+Pose fallAsleep(int frame) {
+    // Keyed for 36 frames.
+    constexpr int KEYED = 36;
+    const double f = motion::retime(frame, FALL_ASLEEP_FRAMES, KEYED);
     Pose p = stay(1);
-    const double yawn = ease(f, 2, 12) * (1 - ease(f, 14, 22));
+    const double yawn = ease(f, 4, 12) * (1 - ease(f, 15, 22));
     p.mouthOpen = 20 * yawn;
     p.mouthWidth = lerp(0.55, 0.5, yawn);
     p.round = 0.7 * yawn;
@@ -218,13 +231,14 @@ Pose fallAsleep(int f) {
     p.squashY = 1 + 0.06 * yawn;
     p.squashX = 1 - 0.04 * yawn;
     p.brows = 0.4 * yawn;
-    p.eyeOpen = lerp(0.7, 0, ease(f, 4, 24)) * (1 - 0.6 * yawn);
-    if (f >= 24) {
+    p.eyeOpen = lerp(0.7, 0.25, ease(f, 1, 6));
+    if (f > 6) p.eyes = face::EyeStyle::Happy;
+    if (f >= 22) {
         const Pose asleep = sleep(1);
-        p = blend(p, asleep, ease(f, 24, FALL_ASLEEP_FRAMES));
+        p = blend(p, asleep, ease(f, 22, KEYED));
         p.eyes = face::EyeStyle::Asleep;
-        p.sleepZ = std::fmod(1 + (f - FALL_ASLEEP_FRAMES) / double(SLEEP_FRAMES), 1.0);
-        p.zAlpha = ease(f, 26, FALL_ASLEEP_FRAMES);
+        p.sleepZ = std::fmod(1 + (frame - FALL_ASLEEP_FRAMES) / double(SLEEP_FRAMES), 1.0);
+        p.zAlpha = ease(f, 24, KEYED);
     }
     return p;
 }
@@ -260,11 +274,14 @@ const std::array<StateAnimation, STATE_COUNT>& states() {
     return table;
 }
 
-art::Pose gulpDrop(int n, int f) {
+art::Pose gulpDrop(int n, int frame) {
+    // Keyed for 12 frames, as the gulp itself.
+    constexpr int KEYED = 12;
+    const double f = motion::retime(frame, GULP_FRAMES, KEYED);
     art::Pose p;
     if (n == DROP_COUNT) {
         // The last drop rests on the lower lip and sinks in.
-        const double t = ease(f, 1, GULP_FRAMES);
+        const double t = ease(f, 1, KEYED);
         p.x = 2 * std::sin(f * 0.9);
         p.y = MOUTH_Y + 15 - 4 * t;
         p.scaleX = p.scaleY = lerp(1, 0.75, t);

@@ -20,6 +20,8 @@ constexpr int GULP_STATE = 8;
 // Top-level frame 3: the wave, whose call the game times at its 79th frame.
 constexpr int WAVE_STATE = 3;
 constexpr int WAVE_CALL_FRAME = 79;
+// Top-level frame 6: dying.
+constexpr int DIE_STATE = 6;
 constexpr int DROP_COUNT = 6;
 
 const std::array<StateAnimation, STATE_COUNT>& states();

@@ -20,14 +20,42 @@ namespace {
 
 constexpr const char* DROP_NAMES[DROP_COUNT] = {"w1", "w2", "w3", "w4", "w5", "w6"};
 
+std::string bodyName(int look) {
+    return spriteName(look) + ".body";
+}
+
+// The body at rest, a child of every state clip but the dying one: while a pose keeps still its
+// placement does not change, and its picture is reused from one frame to the next.
+SymbolDefinition body(int lookIndex) {
+    const Look& l = look(lookIndex);
+    return build::still(bodyName(lookIndex), [&l](display::Graphics& g, int) {
+        paint::Pen pen(g);
+        drawMonsterBody(pen, l, 0);
+    });
+}
+
 SymbolDefinition stateClip(int lookIndex, int frame) {
     const StateAnimation& state = states()[std::size_t(frame - 1)];
     const Look& l = look(lookIndex);
     std::vector<Layer> layers;
-    layers.push_back(build::drawing([&l, pose = state.pose](display::Graphics& g, int f) {
-        paint::Pen pen(g);
-        drawMonster(pen, l, pose(f));
-    }));
+    if (frame == DIE_STATE) {
+        // The colour drains from the whole body as it dies, so it is drawn anew on every frame.
+        layers.push_back(build::drawing([&l, pose = state.pose](display::Graphics& g, int f) {
+            paint::Pen pen(g);
+            drawMonster(pen, l, pose(f));
+        }));
+    } else {
+        layers.push_back(build::drawing([&l, pose = state.pose](display::Graphics& g, int f) {
+            paint::Pen pen(g);
+            drawMonsterBack(pen, l, pose(f));
+        }));
+        layers.push_back(build::instance(bodyName(lookIndex), "body", 1, 0,
+                                         [pose = state.pose](int f) { return bodyPlacement(pose(f)); }));
+        layers.push_back(build::drawing([&l, pose = state.pose](display::Graphics& g, int f) {
+            paint::Pen pen(g);
+            drawMonsterFront(pen, l, pose(f));
+        }));
+    }
     SymbolDefinition d = build::clip(stateClipName(lookIndex, frame), state.frames, {});
     if (frame == GULP_STATE) {
         for (int n = 1; n <= DROP_COUNT; ++n) {
@@ -56,6 +84,7 @@ std::vector<SymbolDefinition> monsterSymbols() {
     std::vector<SymbolDefinition> out;
     for (int lookIndex = 0; lookIndex < LOOK_COUNT; ++lookIndex) {
         out.push_back(sprite(lookIndex));
+        out.push_back(body(lookIndex));
         for (int frame = 1; frame <= STATE_COUNT; ++frame)
             out.push_back(stateClip(lookIndex, frame));
     }

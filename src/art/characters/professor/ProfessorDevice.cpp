@@ -26,18 +26,18 @@ void drawDevice(paint::Pen& pen, bool fire) {
     pen.endFill();
     // Body and barrel, level with the nozzle.
     paint::outline(pen);
-    paint::shadedFill(pen, body, -5, NOZZLE_Y - 4, 19, 8);
+    pen.beginFill(body);
     pen.drawRoundRect(-5, NOZZLE_Y - 3.6, 18, 7.2, 3.5);
     pen.endFill();
     paint::outline(pen, 0.9);
-    paint::shadedFill(pen, palette::METAL_LIGHT, palette::METAL, palette::METAL_DARK, 11, NOZZLE_Y - 3, 7, 6);
+    pen.beginFill(palette::METAL);
     pen.drawRoundRect(12, NOZZLE_Y - 2.9, NOZZLE_X + 1.5 - 12, 5.8, 1.5);
     pen.endFill();
     pen.lineStyle();
     pen.beginFill(palette::SHADOW);
     pen.drawEllipse(NOZZLE_X - 0.3, NOZZLE_Y - 2, 1.8, 4);
     pen.endFill();
-    paint::gloss(pen, 3, NOZZLE_Y - 2, 5, 1.1, 0.6);
+    paint::gloss(pen, 3, NOZZLE_Y - 2, 5, 1.1, 0.6, 0);
     if (fire) {
         // A pilot flame at the tip and a flame badge on the side.
         pen.lineStyle();

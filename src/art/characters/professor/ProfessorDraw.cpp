@@ -32,19 +32,22 @@ void legPlacement(Pen& pen, const BodyPose& p, int i) {
 void drawHairTufts(Pen& pen, const Look& look) {
     // Fills are even-odd, so overlapping puffs are drawn one by one.
     paint::outline(pen, 0.8);
-    paint::shadedFill(pen, look.hair, HEAD_X - 16, HEAD_Y - 12, 16, 20);
+    pen.beginFill(look.hair);
     paint::ellipse(pen, HEAD_X - 12, HEAD_Y + 3, 4.5, 4.5);
     pen.endFill();
     paint::outline(pen, 0.8);
-    paint::shadedFill(pen, look.hair, HEAD_X - 16, HEAD_Y - 12, 16, 20);
+    pen.beginFill(look.hair);
     paint::ellipse(pen, HEAD_X - 11, HEAD_Y - 5, 5.5, 5);
     pen.endFill();
     paint::outline(pen, 0.8);
-    paint::shadedFill(pen, look.hair, HEAD_X + 2, HEAD_Y - 16, 10, 8);
+    pen.beginFill(look.hair);
     paint::ellipse(pen, HEAD_X + 7, HEAD_Y - 11, 4.2, 3.4, 0.5);
     pen.endFill();
     // The bald top shines.
-    paint::gloss(pen, HEAD_X - 2, HEAD_Y - 10, 4, 2.5, 0.6);
+    pen.lineStyle();
+    pen.beginFill(paint::lighter(look.skin, 0.6));
+    paint::ellipse(pen, HEAD_X - 2, HEAD_Y - 10, 4, 2.5, -0.5);
+    pen.endFill();
 }
 
 void drawHairCloud(Pen& pen, const Look& look) {
@@ -59,18 +62,18 @@ void drawHairCloud(Pen& pen, const Look& look) {
     pts.push_back({HEAD_X - 4, HEAD_Y - 10});
     pts.push_back({HEAD_X - 14, HEAD_Y - 2});
     paint::outline(pen, 0.8);
-    paint::shadedFill(pen, look.hair, HEAD_X - 22, HEAD_Y - 24, 40, 30);
+    pen.beginFill(look.hair);
     paint::smoothClosed(pen, pts);
     pen.endFill();
 }
 
 void drawHairBun(Pen& pen, const Look& look) {
     paint::outline(pen, 0.8);
-    paint::shadedFill(pen, look.hair, HEAD_X - 20, HEAD_Y - 30, 12, 12);
+    pen.beginFill(look.hair);
     pen.drawCircle(HEAD_X - 11, HEAD_Y - 14, 6);
     pen.endFill();
     paint::outline(pen, 0.8);
-    paint::shadedFill(pen, look.hair, HEAD_X - 15, HEAD_Y - 16, 30, 24);
+    pen.beginFill(look.hair);
     pen.moveTo(HEAD_X - 14.5, HEAD_Y + 4);
     pen.cubicCurveTo(HEAD_X - 18, HEAD_Y - 12, HEAD_X - 4, HEAD_Y - 19, HEAD_X + 9, HEAD_Y - 9);
     pen.cubicCurveTo(HEAD_X + 3, HEAD_Y - 11, HEAD_X - 4, HEAD_Y - 8, HEAD_X - 6, HEAD_Y - 3);
@@ -79,18 +82,30 @@ void drawHairBun(Pen& pen, const Look& look) {
 }
 
 void drawHairCurls(Pen& pen, const Look& look) {
+    // One scalloped cap: a bump per curl along the top of the head and down its back.
     const int n = 7;
-    for (int i = 0; i < n; ++i) {
-        const double a = motion::PI * (1.0 + 1.05 * i / (n - 1)) - 0.15;
-        const double x = HEAD_X - 1 + 13.5 * std::cos(a), y = HEAD_Y + 13.5 * std::sin(a);
-        paint::outline(pen, 0.8);
-        paint::shadedFill(pen, look.hair, x - 5.2, y - 5.2, 10.4, 10.4);
-        pen.drawCircle(x, y, 5.2);
-        pen.endFill();
-    }
+    const double r = 14.5;
+    auto at = [&](double a, double rr) {
+        return Pt{HEAD_X - 1 + rr * std::cos(a), HEAD_Y + rr * std::sin(a)};
+    };
+    const double a0 = motion::PI * 0.85, a1 = motion::PI * 2.05;
     paint::outline(pen, 0.8);
-    paint::shadedFill(pen, look.hair, HEAD_X - 18, HEAD_Y - 20, 34, 24);
-    pen.drawCircle(HEAD_X - 12, HEAD_Y - 3, 4.6);
+    pen.beginFill(look.hair);
+    const Pt start = at(a0, r - 6);
+    pen.moveTo(start.x, start.y);
+    Pt prev = at(a0, r);
+    pen.lineTo(prev.x, prev.y);
+    for (int i = 1; i <= n; ++i) {
+        const double a = a0 + (a1 - a0) * i / n, mid = a - (a1 - a0) / (2 * n);
+        const Pt c = at(mid, r + 7), e = at(a, r);
+        pen.curveTo(c.x, c.y, e.x, e.y);
+    }
+    const Pt in = at(a1, r - 6);
+    pen.lineTo(in.x, in.y);
+    for (int i = n - 1; i >= 0; --i) {
+        const Pt e = at(a0 + (a1 - a0) * i / n, r - 5);
+        pen.lineTo(e.x, e.y);
+    }
     pen.endFill();
 }
 
@@ -101,10 +116,8 @@ void drawGlasses(Pen& pen, const Look& look, const BodyPose& p) {
         break;
     case Glasses::Round:
         pen.lineStyle(1.4, palette::OUTLINE);
-        pen.beginFill(palette::HIGHLIGHT, 0.18);
         pen.drawCircle(HEAD_X + 5, ey, 4.6);
         pen.drawCircle(HEAD_X + 13, ey - 0.5, 4.2);
-        pen.endFill();
         pen.moveTo(HEAD_X + 9.6, ey - 0.6);
         pen.lineTo(HEAD_X + 8.8, ey - 0.6);
         pen.moveTo(HEAD_X + 0.4, ey - 0.5);
@@ -113,7 +126,6 @@ void drawGlasses(Pen& pen, const Look& look, const BodyPose& p) {
         break;
     case Glasses::CatEye:
         pen.lineStyle(1.5, palette::BUTTON_RED);
-        pen.beginFill(palette::HIGHLIGHT, 0.18);
         for (int i = 0; i < 2; ++i) {
             const double cx = HEAD_X + 5 + i * 8, cy = ey - 0.3 * i;
             pen.moveTo(cx - 4.5, cy - 1.5);
@@ -122,7 +134,6 @@ void drawGlasses(Pen& pen, const Look& look, const BodyPose& p) {
             pen.lineTo(cx + 5, cy - 4.5);
             pen.curveTo(cx, cy - 3.5, cx - 4.5, cy - 1.5);
         }
-        pen.endFill();
         pen.moveTo(HEAD_X + 0.5, ey - 1.5);
         pen.lineTo(HEAD_X - 9, ey);
         pen.lineStyle();
@@ -139,7 +150,7 @@ void drawGlasses(Pen& pen, const Look& look, const BodyPose& p) {
         for (int i = 0; i < 2; ++i) {
             const double cx = HEAD_X + 5 + i * 7, cy = gy - 0.5 + i * 0.8;
             pen.lineStyle(1.6, palette::OUTLINE);
-            paint::shadedFill(pen, palette::LIQUID, cx - 3.5, cy - 3.5, 7, 7);
+            pen.beginFill(palette::LIQUID);
             pen.drawCircle(cx, cy, 3.4);
             pen.endFill();
             pen.lineStyle(1, palette::UI_ACCENT);
@@ -178,55 +189,67 @@ void drawJets(Pen& pen, const BodyPose& p) {
 }
 
 void drawLegs(Pen& pen, const BodyPose& p) {
-    for (int i = 0; i < 2; ++i) {
-        pen.save();
-        legPlacement(pen, p, i);
-        const double x = LEG_X[i];
-        paint::outline(pen, 0.8);
-        pen.beginFill(palette::METAL_DARK);
-        pen.drawRoundRect(x - 3.5, 27, 7, 11, 2.5);
+    // Each part of both legs in one fill (the legs never overlap).
+    auto both = [&](auto part) {
+        for (int i = 0; i < 2; ++i) {
+            pen.save();
+            legPlacement(pen, p, i);
+            part(LEG_X[i]);
+            pen.restore();
+        }
+    };
+    paint::outline(pen, 0.8);
+    pen.beginFill(palette::METAL_DARK);
+    both([&](double x) { pen.drawRoundRect(x - 3.5, 27, 7, 11, 2.5); });
+    pen.endFill();
+    if (p.flying) {
+        // Rocket boots.
+        pen.beginFill(palette::METAL_LIGHT);
+        both([&](double x) { pen.drawRoundRect(x - 5, 35, 11, 7, 3); });
         pen.endFill();
-        if (p.flying) {
-            // Rocket boots.
-            paint::outline(pen, 0.8);
-            paint::shadedFill(pen, palette::METAL_LIGHT, x - 6, 34, 13, 8);
-            pen.drawRoundRect(x - 5, 35, 11, 7, 3);
-            pen.endFill();
-            paint::outline(pen, 0.6);
-            pen.beginFill(palette::BUTTON_RED);
+        paint::outline(pen, 0.6);
+        pen.beginFill(palette::BUTTON_RED);
+        both([&](double x) {
             pen.moveTo(x - 5, 37);
             pen.lineTo(x - 8, 41.5);
             pen.lineTo(x - 4.5, 41);
-            pen.endFill();
-            pen.lineStyle();
-            pen.beginFill(palette::METAL_DARK);
-            pen.drawRect(x - 3, 41.5, 6, 1.8);
-            pen.endFill();
-        } else {
-            paint::outline(pen, 0.8);
-            paint::shadedFill(pen, paint::lighter(palette::CHAR_BLACK, 0.25), x - 5, 35, 13, 6);
+            pen.lineTo(x - 5, 37);
+        });
+        pen.endFill();
+        pen.lineStyle();
+        pen.beginFill(palette::METAL_DARK);
+        both([&](double x) { pen.drawRect(x - 3, 41.5, 6, 1.8); });
+        pen.endFill();
+    } else {
+        pen.beginFill(paint::lighter(palette::CHAR_BLACK, 0.25));
+        both([&](double x) {
             pen.moveTo(x - 4.5, 40);
             pen.cubicCurveTo(x - 5, 35.5, x + 1, 34.5, x + 4, 36);
             pen.cubicCurveTo(x + 7.5, 37, x + 8, 40, x + 7, 40);
             pen.lineTo(x - 4.5, 40);
-            pen.endFill();
-        }
-        pen.restore();
+        });
+        pen.endFill();
     }
+    pen.lineStyle();
 }
 
 void drawCoat(Pen& pen, const Look& look, const BodyPose& p) {
     const double flap = p.flap * 1.8;
-    paint::outline(pen);
-    paint::shadedFill(pen, palette::HIGHLIGHT, palette::LAB_COAT, paint::darker(palette::LAB_COAT, 0.22), -31,
-                      -3, 45, 37);
-    pen.moveTo(-21, -1.5);
-    pen.cubicCurveTo(-28, 0, -31.5, 8, -30.5, 17);
-    pen.cubicCurveTo(-30, 24, -30, 28, -29.5, 32 + flap);
-    pen.cubicCurveTo(-18, 33.5 - flap, -2, 33 + flap, 13, 31.5 - flap);
-    pen.cubicCurveTo(11.5, 22, 10, 10, 8.5, 2.5);
-    pen.cubicCurveTo(7, -0.5, 4, -1.5, 1.5, -1.5);
-    pen.lineTo(-21, -1.5);
+    auto coat = [&] {
+        pen.moveTo(-21, -1.5);
+        pen.cubicCurveTo(-28, 0, -31.5, 8, -30.5, 17);
+        pen.cubicCurveTo(-30, 24, -30, 28, -29.5, 32 + flap);
+        pen.cubicCurveTo(-18, 33.5 - flap, -2, 33 + flap, 13, 31.5 - flap);
+        pen.cubicCurveTo(11.5, 22, 10, 10, 8.5, 2.5);
+        pen.cubicCurveTo(7, -0.5, 4, -1.5, 1.5, -1.5);
+        pen.lineTo(-21, -1.5);
+    };
+    paint::outlinedShape(pen, palette::LAB_COAT, -9, 15, 21.5, 17.5, coat);
+    pen.beginFill(paint::lighter(palette::LAB_COAT, 0.6));
+    pen.drawEllipse(-27, 2, 14, 16);
+    pen.endFill();
+    pen.beginFill(paint::darker(palette::LAB_COAT, 0.1));
+    pen.drawEllipse(0, 10, 10, 20);
     pen.endFill();
 
     // Shirt and tie in the opening.
@@ -258,11 +281,10 @@ void drawCoat(Pen& pen, const Look& look, const BodyPose& p) {
     pen.moveTo(-1.5, 14);
     pen.curveTo(0.5, 24, 2, 32);
     pen.lineStyle();
-    for (int i = 0; i < 2; ++i) {
-        pen.beginFill(seam);
+    pen.beginFill(seam);
+    for (int i = 0; i < 2; ++i)
         pen.drawCircle(1.8 + i * 0.4, 18 + i * 6.5, 1.1);
-        pen.endFill();
-    }
+    pen.endFill();
     pen.lineStyle(1.2, palette::OUTLINE);
     pen.beginFill(palette::PLASTIC_BLUE);
     pen.drawRect(-22, 10.5, 1.6, 5);
@@ -283,10 +305,9 @@ void drawHead(Pen& pen, const Look& look) {
     pen.beginFill(shade);
     pen.drawRect(-11, -6, 8, 6);
     pen.endFill();
-    paint::outline(pen);
-    paint::shadedFill(pen, paint::lighter(look.skin, 0.35), look.skin, shade, HEAD_X - HEAD_R,
-                      HEAD_Y - HEAD_R, 2 * HEAD_R, 2 * HEAD_R);
-    pen.drawCircle(HEAD_X, HEAD_Y, HEAD_R);
+    paint::outlinedOvals(pen, {{HEAD_X, HEAD_Y, HEAD_R, HEAD_R}}, look.skin);
+    pen.beginFill(paint::lighter(look.skin, 0.25));
+    pen.drawEllipse(HEAD_X - 10, HEAD_Y - 11, 11, 10);
     pen.endFill();
     // The ear, on the back of the head.
     paint::outline(pen, 0.8);
@@ -317,7 +338,7 @@ void drawFace(Pen& pen, const Look& look, const BodyPose& p) {
 
     if (look.beard) {
         paint::outline(pen, 0.8);
-        paint::shadedFill(pen, look.hair, HEAD_X - 12, HEAD_Y - 2, 28, 18);
+        pen.beginFill(look.hair);
         pen.moveTo(HEAD_X - 9, HEAD_Y + 3);
         pen.cubicCurveTo(HEAD_X - 8, HEAD_Y + 14, HEAD_X + 6, HEAD_Y + 17, HEAD_X + 13.5, HEAD_Y + 6);
         pen.cubicCurveTo(HEAD_X + 11, HEAD_Y + 8, HEAD_X + 8, HEAD_Y + 9.5, HEAD_X + 4, HEAD_Y + 9);
@@ -325,8 +346,10 @@ void drawFace(Pen& pen, const Look& look, const BodyPose& p) {
         pen.endFill();
     }
 
+    face::Eye eyes[2];
+    face::Brow brows[2];
     for (int i = 0; i < 2; ++i) {
-        face::Eye e;
+        face::Eye& e = eyes[i];
         e.cx = HEAD_X + 5 + i * 8;
         e.cy = HEAD_Y - 2 - i * 0.5;
         e.rx = 2.9 * p.eyeWide;
@@ -336,15 +359,11 @@ void drawFace(Pen& pen, const Look& look, const BodyPose& p) {
         e.lookY = p.lookY;
         e.pupil = 0.62;
         e.lid = look.skin;
-        face::drawEye(pen, e, 0.55);
-        face::drawBrow(pen, e.cx, e.cy - 5.5 - p.brows * 1.6, 2.8, -p.brows * 0.5, i == 0 ? 1 : -1, 1.8);
+        brows[i] = {e.cx, e.cy - 5.5 - p.brows * 1.6, 2.8, -p.brows * 0.5, i == 0 ? 1.0 : -1.0};
     }
-
-    // Nose, mouth, moustache.
-    paint::outline(pen, 0.8);
-    paint::shadedFill(pen, paint::darker(look.skin, 0.08), HEAD_X + 12, HEAD_Y - 1, 7, 7);
-    pen.drawCircle(HEAD_X + 14.5, HEAD_Y + 2.5, 3.3);
-    pen.endFill();
+    // The nose, then the eyes, brows and mouth in one batch.
+    paint::outlinedOvals(pen, {{HEAD_X + 14.5, HEAD_Y + 2.5, 3.3, 3.3}}, paint::darker(look.skin, 0.08), 1,
+                         0.8);
     face::Mouth m;
     m.cx = HEAD_X + 9;
     m.cy = HEAD_Y + 8.5;
@@ -353,10 +372,18 @@ void drawFace(Pen& pen, const Look& look, const BodyPose& p) {
     m.smile = p.smile;
     m.teeth = 0;
     m.tongue = 0.6;
-    face::drawMouth(pen, m, 0.6);
+    face::Face f;
+    f.eyes = eyes;
+    f.eyeCount = 2;
+    f.mouth = &m;
+    f.brows = brows;
+    f.browCount = 2;
+    f.browWidth = 1.8;
+    f.line = 0.55;
+    face::drawFace(pen, f);
     if (look.moustache) {
         paint::outline(pen, 0.7);
-        paint::shadedFill(pen, palette::HIGHLIGHT, look.hair, look.hair, HEAD_X + 5, HEAD_Y + 3, 14, 6);
+        pen.beginFill(look.hair);
         pen.moveTo(HEAD_X + 12, HEAD_Y + 4.5);
         pen.cubicCurveTo(HEAD_X + 8, HEAD_Y + 3.5, HEAD_X + 4.5, HEAD_Y + 6, HEAD_X + 5, HEAD_Y + 8.5);
         pen.cubicCurveTo(HEAD_X + 8, HEAD_Y + 7, HEAD_X + 10, HEAD_Y + 8, HEAD_X + 12.5, HEAD_Y + 7);
@@ -371,13 +398,12 @@ void drawHelmet(Pen& pen) {
     // A hard hat sitting on the crown: the dome above the brows, the brim longer at the front.
     const double cx = HEAD_X, brim = HEAD_Y - 7, top = HEAD_Y - HELMET_R, rx = HELMET_R - 2;
     const Colour yellow = palette::PLASTIC_YELLOW;
-    paint::outline(pen);
-    paint::shadedFill(pen, paint::lighter(yellow, 0.5), yellow, paint::darker(yellow, 0.3), cx - rx, top,
-                      2 * rx, 2 * (brim - top));
-    pen.moveTo(cx - rx, brim);
-    pen.cubicCurveTo(cx - rx, top - 2, cx + rx, top - 2, cx + rx, brim);
-    pen.lineTo(cx - rx, brim);
-    pen.endFill();
+    auto dome = [&] {
+        pen.moveTo(cx - rx, brim);
+        pen.cubicCurveTo(cx - rx, top - 2, cx + rx, top - 2, cx + rx, brim);
+        pen.lineTo(cx - rx, brim);
+    };
+    paint::outlinedShape(pen, yellow, cx, (top + brim) / 2, rx, (brim - top) / 2, dome);
     paint::outline(pen);
     pen.beginFill(paint::darker(yellow, 0.12));
     pen.moveTo(cx - rx - 1.5, brim - 1.5);
@@ -392,19 +418,16 @@ void drawHelmet(Pen& pen) {
     pen.cubicCurveTo(cx - 3, brim - 6, cx - 2, top + 3, cx + 1, top + 0.5);
     pen.lineStyle();
     paint::outline(pen, 0.7);
-    paint::shadedFill(pen, palette::HIGHLIGHT, palette::FIRE_YELLOW, palette::UI_ACCENT, cx + 8, brim - 9, 7,
-                      7);
+    pen.beginFill(palette::FIRE_YELLOW);
     pen.drawCircle(cx + 11.5, brim - 5.5, 3);
     pen.endFill();
-    paint::gloss(pen, cx - 8, top + 4.5, 4.5, 2.2, 0.55);
+    pen.beginFill(paint::lighter(yellow, 0.6));
+    paint::ellipse(pen, cx - 8, top + 4.5, 4.5, 2.2, -0.5);
+    pen.endFill();
 }
 
 void drawSleeve(Pen& pen, double length) {
-    paint::outline(pen);
-    paint::shadedFill(pen, palette::HIGHLIGHT, palette::LAB_COAT, paint::darker(palette::LAB_COAT, 0.2), -4,
-                      -5, length + 6, 10);
-    pen.drawRoundRect(-4, -4.2, length + 5, 8.4, 8);
-    pen.endFill();
+    paint::outlinedRoundRect(pen, -4, -4.2, length + 5, 8.4, 4.2, palette::LAB_COAT);
     pen.lineStyle(1.2, paint::darker(palette::LAB_COAT, 0.35));
     pen.moveTo(length - 2, -3.8);
     pen.lineTo(length - 2, 3.8);
@@ -412,10 +435,7 @@ void drawSleeve(Pen& pen, double length) {
 }
 
 void drawFist(Pen& pen, const Look& look) {
-    paint::outline(pen, 0.9);
-    paint::shadedFill(pen, look.skin, -4.5, -4.5, 9, 9);
-    pen.drawCircle(0, 0, 4.3);
-    pen.endFill();
+    paint::outlinedOvals(pen, {{0, 0, 4.3, 4.3}}, look.skin, 1, 0.9);
     pen.lineStyle(1, paint::darker(look.skin, 0.3));
     pen.moveTo(1, -2.5);
     pen.curveTo(2.8, 0, 1, 2.5);

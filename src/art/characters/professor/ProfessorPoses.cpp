@@ -13,12 +13,12 @@ using motion::loopSin;
 
 namespace {
 
-constexpr int STAY_FRAMES = 40;
-constexpr int PREPARE_FRAMES = 8;
-constexpr int SHOOT_FRAMES = 8;
-constexpr int BACK_FRAMES = 8;
-constexpr int FLY_FRAMES = 16;
-constexpr int FLY_SHOOT_FRAMES = 8;
+constexpr int STAY_FRAMES = 16;
+constexpr int PREPARE_FRAMES = 6;
+constexpr int SHOOT_FRAMES = 6;
+constexpr int BACK_FRAMES = 6;
+constexpr int FLY_FRAMES = 10;
+constexpr int FLY_SHOOT_FRAMES = 6;
 
 BodyPose standing() {
     return BodyPose{};
@@ -38,8 +38,8 @@ BodyPose pouring() {
 
 BodyPose stay(int f) {
     BodyPose p = standing();
-    p.bobY = 0.5 * loopSin(f, STAY_FRAMES, 2);
-    p.eyeOpen = 1 - bump(f, 30, 34);
+    p.bobY = 0.5 * loopSin(f, STAY_FRAMES);
+    p.eyeOpen = 1 - bump(f, 10, 13);
     p.lookX = 0.3 + 0.4 * loopSin(f, STAY_FRAMES, 1, 0.5);
     p.smile = 2 + 0.8 * loopSin(f, STAY_FRAMES);
     return p;
@@ -91,7 +91,7 @@ BodyPose flyStay(int f) {
     p.flying = true;
     p.bobY = 1.2 * loopSin(f, FLY_FRAMES);
     p.kick = loopSin(f, FLY_FRAMES, 1, 0.7);
-    p.flicker = 0.5 + 0.5 * loopSin(f, FLY_FRAMES, 4);
+    p.flicker = 0.5 + 0.5 * loopSin(f, FLY_FRAMES, 3);
     p.eyeWide = 1.15;
     p.brows = 0.8;
     p.mouthOpen = 2.5;
