@@ -216,12 +216,12 @@ Picture frameOf(MovieClip& c, int f) {
 }
 
 // One animation ends where the next begins, and loops close on themselves: the step across the
-// seam is no bigger than the steps next to it within the animations.
+// seam is no bigger than the smaller of the steps next to it within the animations.
 void expectSmoothSeam(MovieClip& from, MovieClip& to, const std::string& what) {
     const int n = from.totalFrames();
     const Picture beforeEnd = frameOf(from, std::max(1, n - 1)), end = frameOf(from, n);
     const Picture start = frameOf(to, 1), afterStart = frameOf(to, std::min(to.totalFrames(), 2));
-    const int step = std::max(changed(beforeEnd, end), changed(start, afterStart));
+    const int step = std::min(changed(beforeEnd, end), changed(start, afterStart));
     EXPECT_LE(changed(end, start), 2 * step + 60) << what << ": within " << step;
 }
 

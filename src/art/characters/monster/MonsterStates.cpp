@@ -200,7 +200,7 @@ Pose land(int f, const Pose& settle) {
     squash.speed = 0;
     squash.sweat = 0.5;
     Pose p = f <= 3 ? blend(air, squash, ease(f, 1, 3)) : blend(squash, settle, ease(f, 3, LAND_FRAMES));
-    p.lift = 2.4 * bump(f, 5, LAND_FRAMES);
+    p.lift = 2.4 * bump(f, 3, LAND_FRAMES);
     return p;
 }
 
