@@ -34,7 +34,8 @@ void drawFire(display::Graphics& g, int f) {
     Pen pen(g);
     const double t = motion::progress(f, 1, FIRE_FRAMES);
     const double grow = lerp(0.4, 1, motion::easeOut(motion::progress(f, 1, 6)));
-    const double fade = 1 - motion::ease(f, 28, FIRE_FRAMES);
+    // An ember still glows at the last frame: the drop is removed right after it.
+    const double fade = 1 - 0.75 * motion::ease(f, 28, FIRE_FRAMES);
     const double size = grow * lerp(1, 0.35, motion::ease(f, 24, FIRE_FRAMES));
     // Two unrelated rhythms, so that the flicker does not repeat visibly.
     const double flick = std::sin(f * 1.9) * 0.5 + std::sin(f * 3.1 + 1) * 0.5;
