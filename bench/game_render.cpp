@@ -9,6 +9,8 @@
 #include "game/display/render/frame/BitmapdataFrameSet.h"
 #include "platform/display/Sprite.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,6 +30,10 @@ bool counting = false;
 long allocations = 0;
 
 } // namespace
+
+// The counting operator new takes its memory from malloc, so delete frees it; GCC cannot see that
+// through inlining and warns about a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t size) {
     if (counting) ++allocations;
@@ -134,27 +140,10 @@ void BM_FramePass(benchmark::State& state) {
 }
 BENCHMARK(BM_FramePass)->Unit(benchmark::kMillisecond);
 
-class BestReporter : public benchmark::ConsoleReporter {
-  public:
-    double bestMs = std::numeric_limits<double>::infinity();
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) bestMs = std::min(bestMs, r.GetAdjustedRealTime());
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=5";
-    bool given = false;
-    for (int i = 1; i < argc; ++i)
-        given = given || std::string(argv[i]).starts_with("--benchmark_repetitions");
-    if (!given) args.push_back(repetitions.data());
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
+    initializeWithRepetitions(argc, argv, 5);
     {
         Scene scene;
         scene.renderer->render(); // the first pass may size what it reuses
@@ -163,12 +152,12 @@ int main(int argc, char** argv) {
         counting = false;
         std::printf("allocations in a frame pass after the first: %ld\n\n", allocations);
     }
-    BestReporter reporter;
+    BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf(
         "\nframe pass, level-sized scene (background, terrain, 100 turned BitmapDrawClips, 50 StateClips,\n"
         "40 BitmapdataCustomClips), one core: %.3f ms (best of the repetitions), target %.1f ms: %s\n",
-        reporter.bestMs, TARGET_MS, reporter.bestMs <= TARGET_MS ? "met" : "NOT met");
+        reporter.ms["BM_FramePass"], TARGET_MS, reporter.ms["BM_FramePass"] <= TARGET_MS ? "met" : "NOT met");
     benchmark::Shutdown();
     return 0;
 }

@@ -7,6 +7,8 @@
 #include "platform/raster/Draw.h"
 #include "platform/raster/Threshold.h"
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -230,35 +232,11 @@ BENCHMARK(BM_LiquidBounds_memcpy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiquidComposite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiquidComposite_memcpy)->Unit(benchmark::kMillisecond);
 
-// Keeps the best time per iteration of each benchmark over its repetitions for the summary: the
-// machine is shared, and the best run is the one least disturbed.
-class SummaryReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration) continue;
-            const std::string name = r.run_name.function_name;
-            const double t = r.GetAdjustedRealTime();
-            if (!ms.count(name) || t < ms[name]) ms[name] = t;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    // Five repetitions unless told otherwise, so the summary can take the best.
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=5";
-    bool given = false;
-    for (int i = 1; i < argc; ++i)
-        given = given || std::string(argv[i]).starts_with("--benchmark_repetitions");
-    if (!given) args.push_back(repetitions.data());
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    SummaryReporter reporter;
+    initializeWithRepetitions(argc, argv, 5);
+    BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     struct Row {
         const char* name;
