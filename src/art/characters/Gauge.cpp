@@ -1,7 +1,7 @@
 #include "art/characters/Gauge.h"
 
 #include "art/Palette.h"
-#include "art/characters/Build.h"
+#include "art/SymbolKit.h"
 #include "art/characters/Motion.h"
 #include "art/characters/Paint.h"
 
@@ -25,7 +25,7 @@ SymbolDefinition roundGauge(std::string name, double r) {
         paint::circleBelow(pen, 0, 0, r, level(f));
         pen.endFill();
     };
-    return build::clip(std::move(name), FRAMES, {build::drawing(draw)}, true);
+    return kit::clip(std::move(name), FRAMES, {kit::vector(draw)}, true);
 }
 
 SymbolDefinition barGauge(std::string name, double w, double h) {
@@ -43,7 +43,7 @@ SymbolDefinition barGauge(std::string name, double w, double h) {
             pen.endFill();
         }
     };
-    return build::clip(std::move(name), FRAMES, {build::drawing(draw)}, true);
+    return kit::clip(std::move(name), FRAMES, {kit::vector(draw)}, true);
 }
 
 } // namespace art::gauge

@@ -1,9 +1,9 @@
 // Pressure buttons, the moving platform's pieces, the two pipes, the spikes and the liquid
 // rectangle that the editor places.
 #include "art/Palette.h"
+#include "art/SymbolKit.h"
 #include "art/objects/Brush.h"
 #include "art/objects/ObjectGroups.h"
-#include "art/objects/SymbolKit.h"
 
 #include <cmath>
 

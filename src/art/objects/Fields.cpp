@@ -1,9 +1,9 @@
 // The fan (housing, two blade poses, the editor's field marker, its hit area), the wind tiles with
 // their masks, and the two magnets with their pulsing fields and hit area.
 #include "art/Palette.h"
+#include "art/SymbolKit.h"
 #include "art/objects/Brush.h"
 #include "art/objects/ObjectGroups.h"
-#include "art/objects/SymbolKit.h"
 
 #include <cmath>
 

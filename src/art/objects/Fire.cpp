@@ -1,9 +1,9 @@
 // The torch (a gas bottle whose nozzle throws a flame 100 px to the left), its hit area, and the
 // electric arc: the post with its glowing ball and the crackling band between two posts.
 #include "art/Palette.h"
+#include "art/SymbolKit.h"
 #include "art/objects/Brush.h"
 #include "art/objects/ObjectGroups.h"
-#include "art/objects/SymbolKit.h"
 
 #include <cmath>
 

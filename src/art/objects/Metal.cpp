@@ -2,9 +2,9 @@
 // Every picture is drawn around the registration point exactly over the block's physics shape, the
 // outline centred on the shape's edge.
 #include "art/Palette.h"
+#include "art/SymbolKit.h"
 #include "art/objects/Brush.h"
 #include "art/objects/ObjectGroups.h"
-#include "art/objects/SymbolKit.h"
 
 #include <cmath>
 

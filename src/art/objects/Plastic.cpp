@@ -1,8 +1,8 @@
 // Plastic planks (translucent coloured bars the player drags) and the rubber wheel.
 #include "art/Palette.h"
+#include "art/SymbolKit.h"
 #include "art/objects/Brush.h"
 #include "art/objects/ObjectGroups.h"
-#include "art/objects/SymbolKit.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // The pusher (a plate on a spring that shoots up and back) and the bouncy pad.
 #include "art/Palette.h"
+#include "art/SymbolKit.h"
 #include "art/objects/Brush.h"
 #include "art/objects/ObjectGroups.h"
-#include "art/objects/SymbolKit.h"
 
 #include <algorithm>
 #include <cmath>

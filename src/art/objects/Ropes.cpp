@@ -2,9 +2,9 @@
 // holding its state clip as child 0), the two chain links, and the pin that marks joints and the
 // ends of chains.
 #include "art/Palette.h"
+#include "art/SymbolKit.h"
 #include "art/objects/Brush.h"
 #include "art/objects/ObjectGroups.h"
-#include "art/objects/SymbolKit.h"
 
 #include <algorithm>
 #include <cmath>

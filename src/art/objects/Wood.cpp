@@ -3,9 +3,9 @@
 // collapse: the planks crack apart, sink and crumble to ash). Each state is a timeline clip held as
 // child 0 of its frame of the block symbol. Also the two plain wooden boxes.
 #include "art/Palette.h"
+#include "art/SymbolKit.h"
 #include "art/objects/Brush.h"
 #include "art/objects/ObjectGroups.h"
-#include "art/objects/SymbolKit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 //   4 the boiler room (brick and pipes; steel panels and gears under red lamps)
 //   5 the rooftops (night; dawn)
 #include "art/Palette.h"
-#include "art/objects/SymbolKit.h"
+#include "art/SymbolKit.h"
 #include "art/scenery/Backdrop.h"
 #include "art/scenery/SceneryGroups.h"
 

@@ -6,8 +6,8 @@
 //   13 chain and hook   14 specimen jar
 // Pieces that swing or turn are still symbols placed by a pose that follows the frame.
 #include "art/Palette.h"
+#include "art/SymbolKit.h"
 #include "art/objects/Brush.h"
-#include "art/objects/SymbolKit.h"
 #include "art/scenery/SceneryGroups.h"
 
 #include <cmath>

@@ -5,8 +5,8 @@
 // Edging pieces have their registration point on the terrain's edge line: a top piece lies along
 // y = 0 with the ground below it; a corner piece has the block's corner at (0, 0).
 #include "art/Palette.h"
+#include "art/SymbolKit.h"
 #include "art/objects/Brush.h"
-#include "art/objects/SymbolKit.h"
 #include "art/scenery/SceneryGroups.h"
 
 #include <cmath>

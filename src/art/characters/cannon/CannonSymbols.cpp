@@ -1,7 +1,7 @@
 #include "art/characters/cannon/CannonSymbols.h"
 
 #include "art/Palette.h"
-#include "art/characters/Build.h"
+#include "art/SymbolKit.h"
 #include "art/characters/Gauge.h"
 #include "art/characters/Motion.h"
 #include "art/characters/Paint.h"
@@ -114,23 +114,23 @@ void drawWindow(Pen& pen) {
 }
 
 SymbolDefinition barrel() {
-    SymbolDefinition d = build::clip(BARREL, 1,
-                                     {build::drawing([](display::Graphics& g, int) {
-                                          Pen pen(g);
-                                          drawBarrel(pen);
-                                      }),
-                                      build::placed(INDICATOR, "indicator", GAUGE_X, GAUGE_Y),
-                                      build::drawing([](display::Graphics& g, int) {
-                                          Pen pen(g);
-                                          drawWindow(pen);
-                                      })});
+    SymbolDefinition d = kit::clip(BARREL, 1,
+                                   {kit::vector([](display::Graphics& g, int) {
+                                        Pen pen(g);
+                                        drawBarrel(pen);
+                                    }),
+                                    kit::placed(INDICATOR, "indicator", GAUGE_X, GAUGE_Y),
+                                    kit::vector([](display::Graphics& g, int) {
+                                        Pen pen(g);
+                                        drawWindow(pen);
+                                    })});
     d.requiredChildren = {"indicator"};
     return d;
 }
 
 // Off: the barrel at rest.
 SymbolDefinition poseOff() {
-    return build::clip(POSE_OFF, 1, {build::placed(BARREL, "barrel", 0, 0)});
+    return kit::clip(POSE_OFF, 1, {kit::placed(BARREL, "barrel", 0, 0)});
 }
 
 // Taking a drop in: the drop slips into the mouth and the barrel swells as it swallows.
@@ -147,8 +147,7 @@ SymbolDefinition poseIn() {
         const double t = ease(f, 1, 5);
         effects::drawLiquidDrop(pen, lerp(54, 43, t), 0, lerp(6, 2.5, t), 1 - motion::progress(f, 4, 6));
     };
-    return build::clip(POSE_IN, IN_FRAMES,
-                       {build::instance(BARREL, "barrel", 1, 0, swell), build::drawing(drop)});
+    return kit::clip(POSE_IN, IN_FRAMES, {kit::instance(BARREL, "barrel", 1, 0, swell), kit::vector(drop)});
 }
 
 // Shooting: the barrel kicks back with each shot and liquid bursts from the mouth.
@@ -168,28 +167,28 @@ SymbolDefinition poseShoot() {
             effects::drawLiquidDrop(pen, x, y, lerp(4.5, 3, q), 1 - q * q);
         }
     };
-    return build::clip(POSE_SHOOT, SHOOT_FRAMES,
-                       {build::instance(BARREL, "barrel", 1, 0, recoil), build::drawing(burst)});
+    return kit::clip(POSE_SHOOT, SHOOT_FRAMES,
+                     {kit::instance(BARREL, "barrel", 1, 0, recoil), kit::vector(burst)});
 }
 
 SymbolDefinition mainClip() {
-    return build::clip(MAIN, 3,
-                       {build::instance(POSE_OFF, "pose", 1, 1), build::instance(POSE_IN, "pose", 2, 2),
-                        build::instance(POSE_SHOOT, "pose", 3, 3)},
-                       true);
+    return kit::clip(MAIN, 3,
+                     {kit::instance(POSE_OFF, "pose", 1, 1), kit::instance(POSE_IN, "pose", 2, 2),
+                      kit::instance(POSE_SHOOT, "pose", 3, 3)},
+                     true);
 }
 
 SymbolDefinition sprite() {
     SymbolDefinition d =
-        build::clip(SPRITE, 1,
-                    {build::drawing([](display::Graphics& g, int) {
-                         Pen pen(g);
-                         drawBase(pen);
-                     }),
-                     build::placed(MAIN, "main", PIVOT_X, 0), build::drawing([](display::Graphics& g, int) {
-                         Pen pen(g);
-                         drawHub(pen);
-                     })});
+        kit::clip(SPRITE, 1,
+                  {kit::vector([](display::Graphics& g, int) {
+                       Pen pen(g);
+                       drawBase(pen);
+                   }),
+                   kit::placed(MAIN, "main", PIVOT_X, 0), kit::vector([](display::Graphics& g, int) {
+                       Pen pen(g);
+                       drawHub(pen);
+                   })});
     d.requiredChildren = {"main.pose.barrel.indicator"};
     return d;
 }

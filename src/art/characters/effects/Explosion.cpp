@@ -1,5 +1,5 @@
 #include "art/Palette.h"
-#include "art/characters/Build.h"
+#include "art/SymbolKit.h"
 #include "art/characters/Motion.h"
 #include "art/characters/Paint.h"
 #include "art/characters/effects/EffectSymbols.h"
@@ -119,7 +119,7 @@ void drawExplosion(display::Graphics& g, int f) {
 } // namespace
 
 std::vector<SymbolDefinition> explosionSymbols() {
-    return {build::clip("ExplosionSprite", EXPLOSION_FRAMES, {build::drawing(drawExplosion)})};
+    return {kit::clip("ExplosionSprite", EXPLOSION_FRAMES, {kit::vector(drawExplosion)})};
 }
 
 } // namespace art::effects

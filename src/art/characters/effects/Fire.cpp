@@ -1,5 +1,5 @@
 #include "art/Palette.h"
-#include "art/characters/Build.h"
+#include "art/SymbolKit.h"
 #include "art/characters/Motion.h"
 #include "art/characters/Paint.h"
 #include "art/characters/effects/EffectSymbols.h"
@@ -86,7 +86,7 @@ void drawFire(display::Graphics& g, int f) {
 } // namespace
 
 std::vector<SymbolDefinition> fireSymbols() {
-    return {build::clip("LiquidFireSprite", FIRE_FRAMES, {build::drawing(drawFire)})};
+    return {kit::clip("LiquidFireSprite", FIRE_FRAMES, {kit::vector(drawFire)})};
 }
 
 } // namespace art::effects

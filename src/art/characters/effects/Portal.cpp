@@ -1,5 +1,5 @@
 #include "art/Palette.h"
-#include "art/characters/Build.h"
+#include "art/SymbolKit.h"
 #include "art/characters/Motion.h"
 #include "art/characters/Paint.h"
 #include "art/characters/effects/EffectSymbols.h"
@@ -128,10 +128,10 @@ void drawRing(Pen& pen, const PortalColours& c) {
 
 SymbolDefinition loopClip(std::string name, int frames, void (*draw)(Pen&, const PortalColours&, int),
                           int type) {
-    return build::clip(std::move(name), frames, {build::drawing([draw, type](display::Graphics& g, int f) {
-                           Pen pen(g);
-                           draw(pen, coloursOf(type), f);
-                       })});
+    return kit::clip(std::move(name), frames, {kit::vector([draw, type](display::Graphics& g, int f) {
+                         Pen pen(g);
+                         draw(pen, coloursOf(type), f);
+                     })});
 }
 
 std::vector<SymbolDefinition> portal(int type) {
@@ -139,21 +139,19 @@ std::vector<SymbolDefinition> portal(int type) {
     std::vector<SymbolDefinition> out;
     out.push_back(loopClip(b + ".glow", GLOW_FRAMES, drawGlow, type));
     out.push_back(loopClip(b + ".swirl", SWIRL_FRAMES, drawSwirl, type));
-    out.push_back(
-        build::clip(b + ".sparkles", SPARKLE_FRAMES, {build::drawing([](display::Graphics& g, int f) {
-                        Pen pen(g);
-                        drawSparkles(pen, f);
-                    })}));
+    out.push_back(kit::clip(b + ".sparkles", SPARKLE_FRAMES, {kit::vector([](display::Graphics& g, int f) {
+                                Pen pen(g);
+                                drawSparkles(pen, f);
+                            })}));
     // The ring and its moving parts, all in the first child, which the capture steps.
-    out.push_back(
-        build::clip(b + ".ring", 1,
-                    {build::placed(b + ".glow", "glow", 0, 0), build::placed(b + ".swirl", "swirl", 0, 0),
-                     build::drawing([type](display::Graphics& g, int) {
-                         Pen pen(g);
-                         drawRing(pen, coloursOf(type));
-                     }),
-                     build::placed(b + ".sparkles", "sparkles", 0, 0)}));
-    out.push_back(build::clip(b, 1, {build::placed(b + ".ring", "ring", 0, 0)}));
+    out.push_back(kit::clip(b + ".ring", 1,
+                            {kit::placed(b + ".glow", "glow", 0, 0), kit::placed(b + ".swirl", "swirl", 0, 0),
+                             kit::vector([type](display::Graphics& g, int) {
+                                 Pen pen(g);
+                                 drawRing(pen, coloursOf(type));
+                             }),
+                             kit::placed(b + ".sparkles", "sparkles", 0, 0)}));
+    out.push_back(kit::clip(b, 1, {kit::placed(b + ".ring", "ring", 0, 0)}));
     return out;
 }
 
@@ -186,7 +184,7 @@ std::vector<SymbolDefinition> portalSymbols() {
     for (int type = 0; type < 2; ++type)
         for (auto& d : portal(type))
             out.push_back(std::move(d));
-    out.push_back(build::clip("PortalFieldAnimation", FIELD_FRAMES, {build::drawing(drawField)}));
+    out.push_back(kit::clip("PortalFieldAnimation", FIELD_FRAMES, {kit::vector(drawField)}));
     return out;
 }
 

@@ -1,7 +1,7 @@
 #include "art/characters/monster/MonsterBar.h"
 
 #include "art/Palette.h"
-#include "art/characters/Build.h"
+#include "art/SymbolKit.h"
 #include "art/characters/Paint.h"
 #include "art/characters/effects/Liquid.h"
 
@@ -42,7 +42,7 @@ SymbolDefinition feedingBar() {
         icon.endFill();
         paint::gloss(icon, -1.3, 0.5, 1.1, 1.5, 0.8);
     };
-    return build::clip("MonsterBarSpriteX", BAR_FRAMES, {build::drawing(draw)}, true);
+    return kit::clip("MonsterBarSpriteX", BAR_FRAMES, {kit::vector(draw)}, true);
 }
 
 } // namespace art::monster

@@ -1,6 +1,6 @@
 #include "art/characters/monster/MonsterSymbols.h"
 
-#include "art/characters/Build.h"
+#include "art/SymbolKit.h"
 #include "art/characters/effects/EffectSymbols.h"
 #include "art/characters/monster/MonsterBar.h"
 #include "art/characters/monster/MonsterDraw.h"
@@ -28,7 +28,7 @@ std::string bodyName(int look) {
 // placement does not change, and its picture is reused from one frame to the next.
 SymbolDefinition body(int lookIndex) {
     const Look& l = look(lookIndex);
-    return build::still(bodyName(lookIndex), [&l](display::Graphics& g, int) {
+    return kit::animation(bodyName(lookIndex), 1, [&l](display::Graphics& g, int) {
         paint::Pen pen(g);
         drawMonsterBody(pen, l, 0);
     });
@@ -40,28 +40,28 @@ SymbolDefinition stateClip(int lookIndex, int frame) {
     std::vector<Layer> layers;
     if (frame == DIE_STATE) {
         // The colour drains from the whole body as it dies, so it is drawn anew on every frame.
-        layers.push_back(build::drawing([&l, pose = state.pose](display::Graphics& g, int f) {
+        layers.push_back(kit::vector([&l, pose = state.pose](display::Graphics& g, int f) {
             paint::Pen pen(g);
             drawMonster(pen, l, pose(f));
         }));
     } else {
-        layers.push_back(build::drawing([&l, pose = state.pose](display::Graphics& g, int f) {
+        layers.push_back(kit::vector([&l, pose = state.pose](display::Graphics& g, int f) {
             paint::Pen pen(g);
             drawMonsterBack(pen, l, pose(f));
         }));
-        layers.push_back(build::instance(bodyName(lookIndex), "body", 1, 0,
-                                         [pose = state.pose](int f) { return bodyPlacement(pose(f)); }));
-        layers.push_back(build::drawing([&l, pose = state.pose](display::Graphics& g, int f) {
+        layers.push_back(kit::instance(bodyName(lookIndex), "body", 1, 0,
+                                       [pose = state.pose](int f) { return bodyPlacement(pose(f)); }));
+        layers.push_back(kit::vector([&l, pose = state.pose](display::Graphics& g, int f) {
             paint::Pen pen(g);
             drawMonsterFront(pen, l, pose(f));
         }));
     }
-    SymbolDefinition d = build::clip(stateClipName(lookIndex, frame), state.frames, {});
+    SymbolDefinition d = kit::clip(stateClipName(lookIndex, frame), state.frames, {});
     if (frame == GULP_STATE) {
         for (int n = 1; n <= DROP_COUNT; ++n) {
             const std::string name = DROP_NAMES[n - 1];
             layers.push_back(
-                build::instance(effects::MONSTER_DROP, name, 1, 0, [n](int f) { return gulpDrop(n, f); }));
+                kit::instance(effects::MONSTER_DROP, name, 1, 0, [n](int f) { return gulpDrop(n, f); }));
             d.requiredChildren.push_back(name);
         }
     }
@@ -74,8 +74,8 @@ SymbolDefinition stateClip(int lookIndex, int frame) {
 SymbolDefinition sprite(int lookIndex) {
     std::vector<Layer> layers;
     for (int frame = 1; frame <= STATE_COUNT; ++frame)
-        layers.push_back(build::instance(stateClipName(lookIndex, frame), "state", frame, frame));
-    return build::clip(spriteName(lookIndex), STATE_COUNT, std::move(layers), true);
+        layers.push_back(kit::instance(stateClipName(lookIndex, frame), "state", frame, frame));
+    return kit::clip(spriteName(lookIndex), STATE_COUNT, std::move(layers), true);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "art/characters/professor/ProfessorDevice.h"
 
 #include "art/Palette.h"
-#include "art/characters/Build.h"
+#include "art/SymbolKit.h"
 #include "art/characters/Gauge.h"
 #include "art/characters/Motion.h"
 #include "art/characters/Paint.h"
@@ -60,17 +60,17 @@ void drawDevice(paint::Pen& pen, bool fire) {
 }
 
 SymbolDefinition device() {
-    return build::clip(DEVICE, 2,
-                       {build::placed(DEVICE_GAUGE, "gauge", FLASK_X, FLASK_Y),
-                        build::drawing([](display::Graphics& g, int f) {
-                            paint::Pen pen(g);
-                            drawDevice(pen, f == 2);
-                        })},
-                       true);
+    return kit::clip(
+        DEVICE, 2,
+        {kit::placed(DEVICE_GAUGE, "gauge", FLASK_X, FLASK_Y), kit::vector([](display::Graphics& g, int f) {
+             paint::Pen pen(g);
+             drawDevice(pen, f == 2);
+         })},
+        true);
 }
 
 SymbolDefinition helmet() {
-    return build::still(HELMET, [](display::Graphics& g, int) {
+    return kit::animation(HELMET, 1, [](display::Graphics& g, int) {
         paint::Pen pen(g);
         drawHelmet(pen);
     });

@@ -1,6 +1,6 @@
 #include "art/characters/professor/ProfessorSymbols.h"
 
-#include "art/characters/Build.h"
+#include "art/SymbolKit.h"
 #include "art/characters/Motion.h"
 #include "art/characters/professor/ProfessorDevice.h"
 #include "art/characters/professor/ProfessorDraw.h"
@@ -42,7 +42,7 @@ SymbolDefinition body(int lookIndex, int pose) {
     const PoseAnimation& anim = poses()[std::size_t(pose - 1)];
     const Look& l = look(lookIndex);
     auto layer = [fn = anim.pose](void (*draw)(paint::Pen&, const BodyPose&)) {
-        return build::drawing([fn, draw](display::Graphics& g, int f) {
+        return kit::vector([fn, draw](display::Graphics& g, int f) {
             paint::Pen pen(g);
             const BodyPose p = fn(f);
             placeBody(pen, p);
@@ -50,7 +50,7 @@ SymbolDefinition body(int lookIndex, int pose) {
         });
     };
     auto lookLayer = [fn = anim.pose, &l](void (*draw)(paint::Pen&, const Look&, const BodyPose&)) {
-        return build::drawing([fn, draw, &l](display::Graphics& g, int f) {
+        return kit::vector([fn, draw, &l](display::Graphics& g, int f) {
             paint::Pen pen(g);
             const BodyPose p = fn(f);
             placeBody(pen, p);
@@ -61,15 +61,15 @@ SymbolDefinition body(int lookIndex, int pose) {
     if (anim.flying) layers.push_back(layer(drawJets));
     layers.push_back(layer(drawLegs));
     layers.push_back(lookLayer(drawCoat));
-    layers.push_back(build::drawing([fn = anim.pose, &l](display::Graphics& g, int f) {
+    layers.push_back(kit::vector([fn = anim.pose, &l](display::Graphics& g, int f) {
         paint::Pen pen(g);
         placeBody(pen, fn(f));
         drawHead(pen, l);
     }));
     layers.push_back(lookLayer(drawFace));
     layers.push_back(
-        build::instance(HELMET, "helmet", 1, 0, [fn = anim.pose](int f) { return helmetPose(fn(f)); }));
-    SymbolDefinition d = build::clip(bodyClip(lookIndex, pose), anim.frames, std::move(layers));
+        kit::instance(HELMET, "helmet", 1, 0, [fn = anim.pose](int f) { return helmetPose(fn(f)); }));
+    SymbolDefinition d = kit::clip(bodyClip(lookIndex, pose), anim.frames, std::move(layers));
     // The game moves on from these two once the body shows its last frame; holding it there keeps
     // the figure from snapping back to the first frame in between.
     if (!anim.loops) d.stopFrames = {anim.frames};
@@ -79,30 +79,30 @@ SymbolDefinition body(int lookIndex, int pose) {
 SymbolDefinition hand(int lookIndex) {
     const Look& l = look(lookIndex);
     SymbolDefinition d =
-        build::clip(part(lookIndex, "hand"), 1,
-                    {build::placed(DEVICE, "nozzle", 0, 0), build::drawing([&l](display::Graphics& g, int) {
-                         paint::Pen pen(g);
-                         drawFist(pen, l);
-                     })});
+        kit::clip(part(lookIndex, "hand"), 1,
+                  {kit::placed(DEVICE, "nozzle", 0, 0), kit::vector([&l](display::Graphics& g, int) {
+                       paint::Pen pen(g);
+                       drawFist(pen, l);
+                   })});
     return d;
 }
 
 constexpr double FRONT_ARM = 11, BACK_ARM = 10;
 
 SymbolDefinition frontArm(int lookIndex) {
-    SymbolDefinition d = build::clip(part(lookIndex, "rhand"), 1,
-                                     {build::drawing([](display::Graphics& g, int) {
-                                          paint::Pen pen(g);
-                                          drawSleeve(pen, FRONT_ARM);
-                                      }),
-                                      build::placed(part(lookIndex, "hand"), "hand", FRONT_ARM + 1, 0)});
+    SymbolDefinition d = kit::clip(part(lookIndex, "rhand"), 1,
+                                   {kit::vector([](display::Graphics& g, int) {
+                                        paint::Pen pen(g);
+                                        drawSleeve(pen, FRONT_ARM);
+                                    }),
+                                    kit::placed(part(lookIndex, "hand"), "hand", FRONT_ARM + 1, 0)});
     d.requiredChildren = {"hand"};
     return d;
 }
 
 SymbolDefinition backArm(int lookIndex) {
     const Look& l = look(lookIndex);
-    return build::still(part(lookIndex, "lhand"), [&l](display::Graphics& g, int) {
+    return kit::animation(part(lookIndex, "lhand"), 1, [&l](display::Graphics& g, int) {
         paint::Pen pen(g);
         drawSleeve(pen, BACK_ARM);
         pen.translate(BACK_ARM + 1.5, 0.5);
@@ -113,10 +113,10 @@ SymbolDefinition backArm(int lookIndex) {
 // One pose: the back arm behind the body, the body, the front arm with the device.
 SymbolDefinition poseSymbol(int lookIndex, int pose) {
     SymbolDefinition d =
-        build::clip(poseClip(lookIndex, pose), 1,
-                    {build::placed(part(lookIndex, "lhand"), "lhand", BACK_SHOULDER_X, BACK_SHOULDER_Y),
-                     build::placed(bodyClip(lookIndex, pose), "body", 0, 0),
-                     build::placed(part(lookIndex, "rhand"), "rhand", FRONT_SHOULDER_X, FRONT_SHOULDER_Y)});
+        kit::clip(poseClip(lookIndex, pose), 1,
+                  {kit::placed(part(lookIndex, "lhand"), "lhand", BACK_SHOULDER_X, BACK_SHOULDER_Y),
+                   kit::placed(bodyClip(lookIndex, pose), "body", 0, 0),
+                   kit::placed(part(lookIndex, "rhand"), "rhand", FRONT_SHOULDER_X, FRONT_SHOULDER_Y)});
     d.requiredChildren = {"body", "rhand", "lhand"};
     return d;
 }
@@ -126,8 +126,8 @@ SymbolDefinition poseSymbol(int lookIndex, int pose) {
 SymbolDefinition sprite(int lookIndex) {
     std::vector<Layer> layers;
     for (int pose = 1; pose <= POSE_COUNT; ++pose)
-        layers.push_back(build::instance(poseClip(lookIndex, pose), "pose", pose, pose));
-    SymbolDefinition d = build::clip(spriteName(lookIndex), POSE_COUNT, std::move(layers), true);
+        layers.push_back(kit::instance(poseClip(lookIndex, pose), "pose", pose, pose));
+    SymbolDefinition d = kit::clip(spriteName(lookIndex), POSE_COUNT, std::move(layers), true);
     d.requiredChildren = {"pose.body.helmet", "pose.rhand.hand.nozzle.gauge", "pose.lhand"};
     return d;
 }
@@ -135,27 +135,27 @@ SymbolDefinition sprite(int lookIndex) {
 // The standing figure the level editor shows: the first look's standing pose, every part held
 // still on its first frame.
 SymbolDefinition staySprite() {
-    SymbolDefinition d = build::clip("ProfessorStaySprite", 1,
-                                     {build::instance(
-                                          part(0, "lhand"), "lhand", 1, 0,
-                                          [](int) {
-                                              art::Pose p;
-                                              p.x = BACK_SHOULDER_X;
-                                              p.y = BACK_SHOULDER_Y;
-                                              return p;
-                                          },
-                                          build::holdFrame(1)),
-                                      build::instance(bodyClip(0, 1), "body", 1, 0, {}, build::holdFrame(1)),
-                                      build::instance(
-                                          part(0, "rhand"), "rhand", 1, 0,
-                                          [](int) {
-                                              art::Pose p;
-                                              p.x = FRONT_SHOULDER_X;
-                                              p.y = FRONT_SHOULDER_Y;
-                                              return p;
-                                          },
-                                          build::holdFrame(1))},
-                                     true);
+    SymbolDefinition d = kit::clip("ProfessorStaySprite", 1,
+                                   {kit::instance(
+                                        part(0, "lhand"), "lhand", 1, 0,
+                                        [](int) {
+                                            art::Pose p;
+                                            p.x = BACK_SHOULDER_X;
+                                            p.y = BACK_SHOULDER_Y;
+                                            return p;
+                                        },
+                                        kit::holdFrame(1)),
+                                    kit::instance(bodyClip(0, 1), "body", 1, 0, {}, kit::holdFrame(1)),
+                                    kit::instance(
+                                        part(0, "rhand"), "rhand", 1, 0,
+                                        [](int) {
+                                            art::Pose p;
+                                            p.x = FRONT_SHOULDER_X;
+                                            p.y = FRONT_SHOULDER_Y;
+                                            return p;
+                                        },
+                                        kit::holdFrame(1))},
+                                   true);
     d.requiredChildren = {"body", "rhand.hand.nozzle", "lhand"};
     return d;
 }

@@ -38,7 +38,19 @@ inline Layer instance(std::string symbol, std::string instanceName = "", int fir
     return l;
 }
 
-inline Pose at(double x, double y, double rotation = 0, double scaleX = 1, double scaleY = 1) {
+inline Pose at(double x, double y, double rotation = 0, double scaleX = 1, double scaleY = 1);
+
+// An instance at a fixed place on every frame.
+inline Layer placed(std::string symbol, std::string instanceName, double x, double y) {
+    return instance(std::move(symbol), std::move(instanceName), 1, 0, [x, y](int) { return at(x, y); });
+}
+
+// An instance that always shows the child's frame `frame` and stays there.
+inline std::function<int(int)> holdFrame(int frame) {
+    return [frame](int) { return frame; };
+}
+
+inline Pose at(double x, double y, double rotation, double scaleX, double scaleY) {
     Pose p;
     p.x = x;
     p.y = y;
