@@ -78,8 +78,10 @@ TEST_F(ProgressRecordTest, ScoresInAnotherFormOrTooLong) {
         EXPECT_EQ(*v.scores, std::vector<double>(35, 0.0)) << json;
     }
     std::string long40 = R"({"scores":[)";
-    for (int i = 0; i < 40; ++i)
-        long40 += (i ? "," : "") + std::to_string(i % 4);
+    for (int i = 0; i < 40; ++i) {
+        if (i) long40 += ',';
+        long40 += std::to_string(i % 4);
+    }
     writeFile(long40 + "]}");
     sys::LocalStore store = open();
     ProgressRecord::Values v = ProgressRecord::read(store, 35);

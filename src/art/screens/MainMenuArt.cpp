@@ -118,18 +118,18 @@ void lids(display::Graphics& g, int f) {
 
 std::vector<SymbolDefinition> menuButtons() {
     std::vector<SymbolDefinition> out;
-    struct Spec {
+    struct ButtonArt {
         const char* name;
         double w, h;
         std::uint32_t fill;
         const char* label;
     };
-    const Spec specs[] = {{"MainMenuPlayButton", 230, 64, UI_GOOD, nullptr},
+    const ButtonArt buttonArts[] = {{"MainMenuPlayButton", 230, 64, UI_GOOD, nullptr},
                           {"MainMenuAchievementButton", 230, 50, PLASTIC_BLUE, nullptr},
                           {"MainMenuCreditsButton", 230, 50, MONSTER_PURPLE, nullptr},
                           {"MainMenuEditorButton", 230, 50, UI_ACCENT, "Level editor"},
                           {"MainMenuMoreButton", 190, 44, PORTAL_MAGENTA, nullptr}};
-    for (const Spec& s : specs)
+    for (const ButtonArt& s : buttonArts)
         for (SymbolDefinition& b : button(
                  s.name, [s](display::Graphics&g, int state) { pill(g, s.w, s.h, s.fill, state); },
                  s.label ? s.label : "", s.w - 30, 19, 0))

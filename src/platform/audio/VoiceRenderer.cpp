@@ -129,16 +129,16 @@ struct FilterState {
     float ic1 = 0.0f, ic2 = 0.0f;
 };
 
-void filterBlock(const Filter& spec, float cutoff, FilterState& st, float* buf, int n) {
+void filterBlock(const Filter& filter, float cutoff, FilterState& st, float* buf, int n) {
     cutoff = std::clamp(cutoff, 10.0f, 0.45f * RATE);
-    switch (spec.kind) {
+    switch (filter.kind) {
     case Filter::Kind::NONE:
         return;
     case Filter::Kind::LOW_PASS:
     case Filter::Kind::HIGH_PASS: {
         const float a = 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * cutoff / RATE);
         float y = st.low;
-        if (spec.kind == Filter::Kind::LOW_PASS) {
+        if (filter.kind == Filter::Kind::LOW_PASS) {
             for (int i = 0; i < n; ++i)
                 buf[i] = y += a * (buf[i] - y);
         } else {
@@ -153,12 +153,12 @@ void filterBlock(const Filter& spec, float cutoff, FilterState& st, float* buf, 
     case Filter::Kind::RESONANT_LOW_PASS:
     case Filter::Kind::BAND_PASS: {
         const float g = std::tan(std::numbers::pi_v<float> * cutoff / RATE);
-        const float k = 2.0f - 2.0f * std::clamp(spec.resonance, 0.0f, 0.98f);
+        const float k = 2.0f - 2.0f * std::clamp(filter.resonance, 0.0f, 0.98f);
         const float a1 = 1.0f / (1.0f + g * (g + k));
         const float a2 = g * a1;
         const float a3 = g * a2;
         float ic1 = st.ic1, ic2 = st.ic2;
-        const bool low = spec.kind == Filter::Kind::RESONANT_LOW_PASS;
+        const bool low = filter.kind == Filter::Kind::RESONANT_LOW_PASS;
         for (int i = 0; i < n; ++i) {
             const float v3 = buf[i] - ic2;
             const float v1 = a1 * ic1 + a2 * v3;

@@ -36,10 +36,10 @@ struct Queue {
     std::unique_ptr<AsyncLoader> loader;
 
     // One task per entry: {steps, ms per step}.
-    Queue(std::vector<std::pair<int, int>> specs, double budget = 100) : ran(specs.size(), 0) {
+    Queue(std::vector<std::pair<int, int>> taskTimes, double budget = 100) : ran(taskTimes.size(), 0) {
         std::vector<std::unique_ptr<AsyncTask>> list;
-        for (std::size_t i = 0; i < specs.size(); ++i)
-            list.push_back(std::make_unique<TimedTask>(clock, specs[i].first, specs[i].second, ran[i]));
+        for (std::size_t i = 0; i < taskTimes.size(); ++i)
+            list.push_back(std::make_unique<TimedTask>(clock, taskTimes[i].first, taskTimes[i].second, ran[i]));
         loader = std::make_unique<AsyncLoader>(std::move(list), budget, clock);
     }
 };
@@ -87,8 +87,8 @@ TEST(AsyncLoader, RunsTasksInQueueOrderWithinOneSliceAndSkipsCompletedOnes) {
 TEST(AsyncLoader, ProgressRisesByWholeTasksOnly) {
     // Eleven tasks of two 60 ms steps each: every slice ends after two steps, i.e. after one task,
     // and the next slice first drops it.
-    std::vector<std::pair<int, int>> specs(11, {2, 60});
-    Queue q(specs);
+    std::vector<std::pair<int, int>> taskTimes(11, {2, 60});
+    Queue q(taskTimes);
     std::vector<int> seen{q.loader->progress()};
     while (q.loader->hasTaks()) {
         q.loader->update();
