@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
         std::fputs(app::usageText().c_str(), stdout);
         return 0;
     }
+    // Without a display, say so before anything else starts (the sound device among them).
+    if (!options.headless && !app::ensureDisplay()) return 1;
     std::unique_ptr<app::Program> program;
     if (options.demo) {
         program = std::make_unique<app::DemoProgram>();

@@ -13,6 +13,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace app {
@@ -63,8 +64,27 @@ void printNoDisplay(const char* why) {
 } // namespace
 
 bool videoAvailable(std::string& error) {
-    if (SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-    error = SDL_GetError();
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    // Without a display SDL falls back to its invisible drivers; a window there is only wanted when
+    // someone asked for that driver by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (invisible && (!asked || !*asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "no display found";
+        return false;
+    }
+    return true;
+}
+
+bool ensureDisplay() {
+    std::string error;
+    if (videoAvailable(error)) return true;
+    printNoDisplay(error.c_str());
     return false;
 }
 

@@ -12,7 +12,10 @@ class Program;
 // saying so (with the headless form) and returns 1 without touching the program.
 int runWindowed(Program& program, const Options& options);
 
-// True when SDL's video subsystem can start here (a display, or SDL's dummy driver).
+// True when SDL's video subsystem can start here on a real display (or on SDL's invisible drivers
+// when SDL_VIDEODRIVER names one).
 bool videoAvailable(std::string& error);
+// videoAvailable, and when there is no display, the one line that says so with the headless form.
+bool ensureDisplay();
 
 } // namespace app
