@@ -61,7 +61,7 @@ void MonsterTask::captureSwallow() {
     // Sets the alpha of the drops; looked up after every frame change, as a frame may bring new ones.
     auto drops = [&](display::MovieClip& state, double firstFive, double last) {
         for (int i = 1; i <= DROPS; ++i)
-            ClipLookup::childNamed(state, "w" + std::to_string(i), where)
+            ClipLookup::childNamed(state, std::string(1, 'w').append(std::to_string(i)), where)
                 ->setAlpha(i < DROPS ? firstFive : last);
     };
     auto state = stateClip();

@@ -94,7 +94,8 @@ inline std::vector<SymbolDefinition> gameArt() {
                      {rect(-10, -10, 20, 20), instance("TSpin", "", 1, 0, 0, 12)}));
     std::vector<Layer> swallow{rect(-10, 10, 20, 6)};
     for (int i = 1; i <= 6; ++i)
-        swallow.push_back(instance("TDrop", "w" + std::to_string(i), 1, 0, -12 + 4 * i, -20));
+        swallow.push_back(
+            instance("TDrop", std::string(1, 'w').append(std::to_string(i)), 1, 0, -12 + 4 * i, -20));
     s.push_back(clip("TMonsterSwallow", SWALLOW_FRAMES, swallow));
     for (int m = 1; m <= 6; ++m)
         s.push_back(clip("MonsterSprite" + std::to_string(m), 12,
