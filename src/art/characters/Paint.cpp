@@ -1,5 +1,7 @@
 #include "art/characters/Paint.h"
 
+#include "platform/display/CurvePaths.h"
+
 #include "art/Palette.h"
 #include "art/characters/Motion.h"
 
@@ -20,7 +22,7 @@ Colour pack(double r, double g, double b) {
 }
 
 // The circle of a cubic Bezier quarter arc.
-constexpr double KAPPA = 0.5522847498;
+using display::KAPPA;
 
 Pt turned(double x, double y, double c, double s) {
     return {x * c - y * s, x * s + y * c};

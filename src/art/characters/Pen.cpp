@@ -1,13 +1,11 @@
 #include "art/characters/Pen.h"
 
+#include "platform/display/CurvePaths.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace art::paint {
-
-namespace {
-constexpr double KAPPA = 0.5522847498;
-}
 
 void Pen::after(const display::Matrix& local) {
     m_ = m_ * local;
@@ -69,7 +67,7 @@ void Pen::drawRect(double x, double y, double w, double h) {
 
 void Pen::drawRoundRect(double x, double y, double w, double h, double radius) {
     const double r = std::clamp(radius, 0.0, std::min(w, h) / 2);
-    const double k = r * (1 - KAPPA);
+    const double k = r * (1 - display::KAPPA);
     moveTo(x + r, y);
     lineTo(x + w - r, y);
     cubicCurveTo(x + w - k, y, x + w, y + k, x + w, y + r);
@@ -82,13 +80,7 @@ void Pen::drawRoundRect(double x, double y, double w, double h, double radius) {
 }
 
 void Pen::drawEllipse(double x, double y, double w, double h) {
-    const double rx = w / 2, ry = h / 2, cx = x + rx, cy = y + ry;
-    const double kx = rx * KAPPA, ky = ry * KAPPA;
-    moveTo(cx + rx, cy);
-    cubicCurveTo(cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry);
-    cubicCurveTo(cx - kx, cy + ry, cx - rx, cy + ky, cx - rx, cy);
-    cubicCurveTo(cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry);
-    cubicCurveTo(cx + kx, cy - ry, cx + rx, cy - ky, cx + rx, cy);
+    display::ellipsePath(*this, x, y, w, h);
 }
 
 } // namespace art::paint

@@ -1,5 +1,7 @@
 #include "platform/display/Graphics.h"
 
+#include "platform/display/CurvePaths.h"
+
 #include "platform/display/SourceColor.h"
 
 #include <algorithm>
@@ -10,7 +12,6 @@ namespace display {
 
 namespace {
 
-constexpr double KAPPA = 0.5522847498307936; // cubic approximation of a quarter circle
 constexpr double GRADIENT_HALF = 819.2;
 
 bool finite(double a) {
@@ -298,13 +299,7 @@ void Graphics::drawCircle(double x, double y, double radius) {
 
 void Graphics::drawEllipse(double x, double y, double w, double h) {
     if (!finite(x, y, w, h)) return;
-    const double rx = w / 2, ry = h / 2, cx = x + rx, cy = y + ry;
-    const double kx = rx * KAPPA, ky = ry * KAPPA;
-    moveTo(cx + rx, cy);
-    cubicCurveTo(cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry);
-    cubicCurveTo(cx - kx, cy + ry, cx - rx, cy + ky, cx - rx, cy);
-    cubicCurveTo(cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry);
-    cubicCurveTo(cx + kx, cy - ry, cx + rx, cy - ky, cx + rx, cy);
+    ellipsePath(*this, x, y, w, h);
 }
 
 bool Graphics::isEmpty() const {
