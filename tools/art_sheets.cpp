@@ -8,12 +8,10 @@
 // are sent to each frame in turn; clips nested in them advance one frame per frame, as they do while
 // the clip plays. Very large art is drawn scaled down to fit a cell; the title says so.
 
+#include "CairoPng.h"
 #include "art/Library.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
-#include "platform/raster/Bitmap.h"
-#include "platform/raster/PixelConvert.h"
-#include "platform/raster/Png.h"
 #include "platform/raster/RasterError.h"
 
 #include <cairo.h>
@@ -104,22 +102,6 @@ std::string fileNameFor(const std::string& symbol) {
     return out.empty() ? "_" : out;
 }
 
-// Writes an ARGB32 surface as an opaque PNG and names the file on standard output.
-void writePng(cairo_surface_t* surface, const std::filesystem::path& path) {
-    cairo_surface_flush(surface);
-    const int width = cairo_image_surface_get_width(surface),
-              height = cairo_image_surface_get_height(surface);
-    raster::Bitmap out(width, height, false, 0xFFFFFFFF);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y)
-        raster::unpremultiplyRow(reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride),
-                                 out.row(y), width);
-    out.keepOpaque(out.rect());
-    raster::png::write(out, path.string());
-    std::printf("%s\n", path.string().c_str());
-}
-
 // Draws the sheet of one symbol and writes it; throws on failure.
 void makeSheet(const art::Library& library, const std::string& name, const std::filesystem::path& folder) {
     const art::SymbolDefinition& d = library.get(name);
@@ -196,7 +178,7 @@ void makeSheet(const art::Library& library, const std::string& name, const std::
         cr = nullptr;
         std::string file = fileNameFor(name);
         if (page > 1) file += '-' + std::to_string(page);
-        writePng(surface, folder / (file + ".png"));
+        arttools::writePng(surface, folder / (file + ".png"));
         cairo_surface_destroy(surface);
         surface = nullptr;
     };

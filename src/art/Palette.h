@@ -75,6 +75,23 @@ constexpr std::uint32_t SKY_NIGHT = 0x1F2A4A;
 constexpr std::uint32_t SKY_DUSK = 0x3A3566;
 constexpr std::uint32_t LAB_WALL = 0x3C4A5C;
 constexpr std::uint32_t CAVE = 0x2E2A36;
+// The level backgrounds: middle values and warm hues, kept well away from the liquid's violet.
+constexpr std::uint32_t SKY_DAY = 0x78BFE0;
+constexpr std::uint32_t SKY_HAZE = 0xD8ECE6;
+constexpr std::uint32_t SUNLIGHT = 0xFFE6A6;
+constexpr std::uint32_t SUNSET = 0xF39A55;
+constexpr std::uint32_t SKY_EVENING = 0x4A8DB8;  // the top of an evening sky
+constexpr std::uint32_t SKY_AQUA = 0x9CCBC4;     // between the blue and the warm glow, so no grey
+constexpr std::uint32_t SKY_CREAM = 0xF8DCA2;
+constexpr std::uint32_t SAGE = 0x8DA487;
+constexpr std::uint32_t TERRACOTTA = 0xB8734E;
+constexpr std::uint32_t SANDSTONE = 0xBF8A56;
+constexpr std::uint32_t MOSS = 0x6F8F4B;
+constexpr std::uint32_t BRICK = 0xA35A3F;
+constexpr std::uint32_t STEEL_TEAL = 0x5E7E82;
+constexpr std::uint32_t PAINTED_STEEL = 0x6E9E8C; // the workshop's green paint
+constexpr std::uint32_t SLATE = 0x3F5A4C;
+constexpr std::uint32_t COPPER = 0xC27A48;
 
 // Interface
 constexpr std::uint32_t UI_PANEL = 0xFFF3D6;
