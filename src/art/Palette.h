@@ -41,6 +41,7 @@ constexpr std::uint32_t FIRE_RED = 0xE8371E;
 constexpr std::uint32_t SMOKE = 0x5A5560;
 constexpr std::uint32_t PORTAL_CYAN = 0x3FF0E0;
 constexpr std::uint32_t PORTAL_MAGENTA = 0xE04FF0;
+constexpr std::uint32_t PORTAL_AMBER = 0xFFB42E; // the second portal: warm, far from the liquid's violet
 constexpr std::uint32_t ELECTRIC = 0xBFE9FF;
 
 // Materials

@@ -1,4 +1,6 @@
 #include "engine/gui/SoundButton.h"
+#include "engine/gui/IntroMenu.h"
+#include "engine/gui/MenuManager.h"
 #include "game/sound/SoundManager.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -103,6 +106,22 @@ TEST_F(SoundButtonShellTest, ThePairComesWithTheIntroOnceAndStaysAboveEachNewLev
     h.main->retryLevel();
     expectTogglesOnTop();
     EXPECT_EQ(playingTrack(), 0);
+}
+
+// The toggles sit over the intro, which must leave their corner free: its picture frame (the
+// slide and the wooden border round it, about 10 px) keeps clear of both.
+TEST_F(SoundButtonShellTest, TheTogglesStandClearOfTheIntrosPictureFrame) {
+    settle();
+    auto intro = MenuManager::instance->introMenu->sprite;
+    ASSERT_TRUE(intro);
+    for (int i = 1; i <= 4; ++i) {
+        auto slide = intro->getChildByName("slide" + std::to_string(i));
+        ASSERT_TRUE(slide);
+        const display::Rectangle frame = slide->getBounds(h.stage.get()).inflated(10, 10);
+        for (display::DisplayObject* toggle : {toggles()->musicButton().get(), toggles()->soundButton().get()})
+            EXPECT_FALSE(frame.intersects(toggle->getBounds(h.stage.get())))
+                << "slide " << i << " " << frame << " meets " << toggle->getBounds(h.stage.get());
+    }
 }
 
 TEST_F(SoundButtonShellTest, TheEffectsToggleReachesTheRunningLevel) {

@@ -140,6 +140,48 @@ Poly clipBand(const Poly& shape, double y0, double y1) {
     return clip(clip(shape, y0, true), y1, false);
 }
 
+Poly clipConvex(const Poly& shape, const Poly& convex) {
+    const std::size_t n = convex.size();
+    if (n < 3) return {};
+    // Which side of each clip edge is inside: the side the clip polygon's middle lies on.
+    Pt mid;
+    for (const Pt& p : convex)
+        mid = {mid.x + p.x / double(n), mid.y + p.y / double(n)};
+    Poly out = shape;
+    for (std::size_t e = 0; e < n && !out.empty(); ++e) {
+        const Pt& a = convex[e];
+        const Pt& b = convex[(e + 1) % n];
+        auto side = [&](const Pt& p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+        const double inside = side(mid) >= 0 ? 1 : -1;
+        Poly in;
+        in.swap(out);
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            const Pt& p = in[i];
+            const Pt& q = in[(i + 1) % in.size()];
+            const double sp = side(p) * inside, sq = side(q) * inside;
+            if (sp >= 0) out.push_back(p);
+            if ((sp >= 0) != (sq >= 0)) {
+                const double t = sp / (sp - sq);
+                out.push_back({p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t});
+            }
+        }
+    }
+    return out;
+}
+
+Poly roundedBox(double cx, double cy, double w, double h, double r, int perCorner) {
+    r = std::clamp(r, 0.0, std::min(w, h) / 2);
+    const double x0 = cx - w / 2 + r, x1 = cx + w / 2 - r, y0 = cy - h / 2 + r, y1 = cy + h / 2 - r;
+    const Pt centres[4] = {{x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
+    Poly out;
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i <= perCorner; ++i) {
+            const double a = -PI / 2 + PI / 2 * (c + double(i) / perCorner);
+            out.push_back({centres[c].x + r * std::cos(a), centres[c].y + r * std::sin(a)});
+        }
+    return out;
+}
+
 Poly box(double cx, double cy, double w, double h) {
     return {{cx - w / 2, cy - h / 2},
             {cx + w / 2, cy - h / 2},

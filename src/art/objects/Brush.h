@@ -57,8 +57,12 @@ void roundedPolygon(Graphics& g, const Poly& pts, double radius);
 Poly inset(const Poly& pts, double d);
 // The part of a polygon between the horizontal lines y0 and y1 (y0 < y1).
 Poly clipBand(const Poly& shape, double y0, double y1);
+// The part of a polygon inside a convex polygon (either winding order).
+Poly clipConvex(const Poly& shape, const Poly& convex);
 // A box centred on (cx, cy).
 Poly box(double cx, double cy, double w, double h);
+// The same with rounded corners of radius r, as a polygon of `perCorner` points a corner.
+Poly roundedBox(double cx, double cy, double w, double h, double r, int perCorner = 6);
 // An open polyline.
 void polyline(Graphics& g, const Poly& pts);
 // A smooth closed curve through the midpoints of the polygon's sides, the corners as control points.

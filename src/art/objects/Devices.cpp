@@ -232,7 +232,8 @@ void spikes(Graphics& g) {
 
 void waterBox(Graphics& g) {
     noLine(g);
-    fillVertical(g, -60, -60, 120, 120, {pal::LIQUID, pal::LIQUID_DEEP}, {0.55, 0.75});
+    fillVertical(g, -60, -60, 120, 120, {pal::LIQUID_VIOLET_LIGHT, pal::LIQUID_VIOLET, pal::LIQUID_VIOLET_DARK},
+                 {0.6, 0.7, 0.8});
     g.drawRect(-60, -60, 120, 120);
     g.endFill();
     // Waves across the top and a few bubbles.
@@ -254,7 +255,7 @@ void waterBox(Graphics& g) {
         g.endFill();
     }
     noLine(g);
-    g.beginFill(pal::LIQUID_DEEP);
+    g.beginFill(pal::LIQUID_VIOLET_DARK);
     g.drawRect(-60, -60, 120, 120);
     g.drawRect(-58, -58, 116, 116);
     g.endFill();

@@ -1,106 +1,82 @@
 #include "art/Palette.h"
+#include "art/characters/Paint.h"
+#include "art/characters/monster/MonsterDraw.h"
+#include "art/characters/monster/MonsterLook.h"
+#include "art/objects/Brush.h"
 #include "art/screens/ScreenArt.h"
 #include "art/screens/ScreenParts.h"
 #include "platform/display/Graphics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
-// The loader screen: a hungry monster whose belly fills with the drink as the start-up work goes on,
+// The loader screen: the first monster, hungry, whose body fills with the drink as the start-up work goes on,
 // a bar that says the same, the captions of the two phases, the continue button and the sponsor's logo.
 namespace art::screens {
 namespace {
 
 using namespace palette;
 
-constexpr double BODY_R = 72;
 constexpr double BAR_W = 320, BAR_H = 26;
+// The mascot is the first monster of the game, drawn big.
+constexpr double MASCOT_SCALE = 1.55;
 
-// The monster's body with the drink risen to `share` (0 to 1) of its height.
+const monster::Look& mascot() {
+    return monster::look(0);
+}
+
+// Waiting for the drink, mouth wide open, standing straight.
+monster::Pose mascotPose() {
+    monster::Pose p = monster::hungryPose();
+    p.squashX = p.squashY = 1;
+    p.lean = p.lift = 0;
+    return p;
+}
+
+// What lies behind the face: feet, hands and head ornaments, the body, and the drink risen to
+// `share` (0 to 1) of the body's height, in the liquid's violet with its light surface.
 void monsterFill(display::Graphics& g, double share) {
-    display::Matrix m;
-    m.createGradientBox(BODY_R * 2, BODY_R * 2, 0, -BODY_R, -BODY_R);
-    g.lineStyle();
-    g.beginGradientFill(display::GradientType::Radial, {shade(MONSTER_GREEN, 0.35), MONSTER_GREEN}, {1, 1},
-                        {0, 255}, m, -0.3);
-    g.drawCircle(0, 0, BODY_R);
-    g.endFill();
+    paint::Pen pen(g);
+    pen.scale(MASCOT_SCALE, MASCOT_SCALE);
+    monster::drawMonsterBack(pen, mascot(), mascotPose());
+    monster::drawMonsterBody(pen, mascot(), 0);
     if (share <= 0) return;
-    const double r = BODY_R - 6;
-    const double level = r - 2 * r * std::min(share, 1.0);
-    const double half = std::sqrt(std::max(0.0, r * r - level * level));
-    const double a0 = std::atan2(level, half), a1 = std::numbers::pi - a0;
-    display::Matrix liquid;
-    liquid.createGradientBox(r * 2, r * 2, std::numbers::pi / 2, -r, level);
-    g.beginGradientFill(display::GradientType::Linear, {LIQUID, LIQUID_DEEP}, {0.95, 0.95}, {0, 255}, liquid);
-    // The surface ripples a little; below it the segment of the belly.
-    g.moveTo(-half, level);
-    const int waves = 6;
-    for (int i = 1; i <= waves * 4; ++i) {
-        const double t = static_cast<double>(i) / (waves * 4);
-        g.lineTo(-half + 2 * half * t, level + std::sin(t * waves * 2 * std::numbers::pi) * 2.2);
+    brush::Poly body;
+    double top = 1e9, bottom = -1e9;
+    for (const paint::Pt& p : monster::bodyShape(mascot())) {
+        body.push_back({p.x, p.y});
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
     }
-    for (int i = 1; i <= 40; ++i) {
-        const double a = a0 + (a1 - a0) * i / 40.0;
-        g.lineTo(std::cos(a) * r, std::sin(a) * r);
+    const double level = bottom - (bottom - top) * std::min(share, 1.0);
+    auto fill = [&](const brush::Poly& part) {
+        if (part.size() < 3) return;
+        pen.moveTo(part[0].x, part[0].y);
+        for (std::size_t i = 1; i < part.size(); ++i)
+            pen.lineTo(part[i].x, part[i].y);
+    };
+    pen.lineStyle();
+    paint::verticalFill(pen, LIQUID_VIOLET, LIQUID_VIOLET_DARK, -60, level, 120, bottom - level, 0.92);
+    fill(brush::clipBand(body, level, bottom));
+    pen.endFill();
+    pen.beginFill(LIQUID_VIOLET_LIGHT, 0.95);
+    fill(brush::clipBand(body, level, level + 3));
+    pen.endFill();
+    // A few bubbles rising in it.
+    pen.beginFill(LIQUID_VIOLET_LIGHT, 0.8);
+    for (int i = 0; i < 5; ++i) {
+        const double y = bottom - 8 - std::fmod(i * 17.0 + share * 90, bottom - level);
+        if (y < level + 5 || y > bottom - 4) continue;
+        pen.drawCircle(-18 + i * 9, y, 1.4 + (i % 2));
     }
-    g.endFill();
-    g.beginFill(HIGHLIGHT, 0.35);
-    g.drawEllipse(-half * 0.6, level + 5, half * 0.7, 6);
-    g.endFill();
+    pen.endFill();
 }
 
 void monsterFace(display::Graphics& g) {
-    // Feet, then the outline of the body over the fill, then ears, eyes and mouth.
-    g.lineStyle(3, OUTLINE);
-    g.beginFill(shade(MONSTER_GREEN, -0.25));
-    g.drawEllipse(-48, BODY_R - 14, 36, 22);
-    g.drawEllipse(12, BODY_R - 14, 36, 22);
-    g.endFill();
-    g.lineStyle(3.5, OUTLINE);
-    g.drawCircle(0, 0, BODY_R);
-    g.lineStyle(3, OUTLINE);
-    g.beginFill(MONSTER_GREEN);
-    g.moveTo(-50, -50);
-    g.curveTo(-72, -92, -36, -80);
-    g.curveTo(-40, -66, -30, -62);
-    g.moveTo(50, -50);
-    g.curveTo(72, -92, 36, -80);
-    g.curveTo(40, -66, 30, -62);
-    g.endFill();
-    for (double side : {-1.0, 1.0}) {
-        g.lineStyle(3, OUTLINE);
-        g.beginFill(EYE_WHITE);
-        g.drawCircle(side * 24, -26, 17);
-        g.endFill();
-        g.lineStyle();
-        g.beginFill(PUPIL);
-        g.drawCircle(side * 24 + 3, -22, 8);
-        g.endFill();
-        g.beginFill(HIGHLIGHT);
-        g.drawCircle(side * 24 + 6, -26, 3);
-        g.endFill();
-    }
-    // A wide, hungry mouth with its tongue out.
-    g.lineStyle(3, OUTLINE);
-    g.beginFill(MOUTH);
-    g.moveTo(-30, 4);
-    g.curveTo(0, 14, 30, 4);
-    g.curveTo(26, 36, 0, 38);
-    g.curveTo(-26, 36, -30, 4);
-    g.endFill();
-    g.lineStyle(2, OUTLINE);
-    g.beginFill(TONGUE);
-    g.moveTo(-12, 30);
-    g.curveTo(0, 18, 12, 30);
-    g.curveTo(8, 40, 0, 38);
-    g.curveTo(-8, 40, -12, 30);
-    g.endFill();
-    g.lineStyle();
-    g.beginFill(HIGHLIGHT);
-    g.drawRect(-18, 7, 7, 7);
-    g.drawRect(11, 7, 7, 7);
-    g.endFill();
+    paint::Pen pen(g);
+    pen.scale(MASCOT_SCALE, MASCOT_SCALE);
+    monster::drawMonsterFront(pen, mascot(), mascotPose());
 }
 
 void barFrame(display::Graphics& g, int frame) {
@@ -118,7 +94,8 @@ void barFrame(display::Graphics& g, int frame) {
     display::Matrix m;
     m.createGradientBox(w, BAR_H - 8, std::numbers::pi / 2, x + 4, y + 4);
     g.lineStyle();
-    g.beginGradientFill(display::GradientType::Linear, {LIQUID, LIQUID_DEEP}, {1, 1}, {0, 255}, m);
+    g.beginGradientFill(display::GradientType::Linear, {LIQUID_VIOLET_LIGHT, LIQUID_VIOLET, LIQUID_VIOLET_DARK},
+                        {1, 1, 1}, {0, 110, 255}, m);
     g.drawRoundRect(x + 4, y + 4, w, BAR_H - 8, BAR_H - 8);
     g.endFill();
     g.beginFill(HIGHLIGHT, 0.45);
@@ -189,7 +166,7 @@ std::vector<SymbolDefinition> loaderSymbols() {
         display::Matrix m;
         m.createGradientBox(300, 300, 0, -150, -175);
         g.lineStyle();
-        g.beginGradientFill(display::GradientType::Radial, {PORTAL_CYAN, SKY_DUSK}, {0.35, 0}, {0, 255}, m);
+        g.beginGradientFill(display::GradientType::Radial, {LIQUID_VIOLET_LIGHT, SKY_DUSK}, {0.3, 0}, {0, 255}, m);
         g.drawCircle(0, -25, 150);
         g.endFill();
     };

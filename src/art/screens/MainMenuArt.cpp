@@ -1,14 +1,15 @@
 #include "art/Palette.h"
 #include "art/screens/ScreenArt.h"
 #include "art/screens/ScreenParts.h"
-#include "art/screens/Wump.h"
+#include "art/characters/monster/MonsterLook.h"
+#include "art/objects/Brush.h"
 #include "platform/display/Graphics.h"
 
 #include <array>
 #include <cmath>
 #include <numbers>
 
-// The title screen: the lettering, a wump peeking out of its crate, the row of language flags, the
+// The title screen: the lettering, the first monster peeking out of its crate, the row of language flags, the
 // menu's buttons with their captions in five languages, and the sponsor's logo and more-games button.
 namespace art::screens {
 namespace {
@@ -18,75 +19,86 @@ using namespace palette;
 constexpr double BUTTON_X = 140;
 constexpr double FLAG_W = 34, FLAG_H = 22;
 
-void flagFrame(display::Graphics& g) {
+// A flag: coloured parts cut to its rounded frame (so no corner pokes out), then the frame's outline.
+struct FlagPart {
+    std::uint32_t colour;
+    brush::Poly shape;
+};
+
+void flag(display::Graphics& g, const std::vector<FlagPart>& parts) {
+    const brush::Poly frame = brush::roundedBox(0, 0, FLAG_W, FLAG_H, 3);
+    g.lineStyle();
+    for (const FlagPart& part : parts) {
+        const brush::Poly cut = brush::clipConvex(part.shape, frame);
+        if (cut.size() < 3) continue;
+        g.beginFill(part.colour);
+        brush::polygon(g, cut);
+        g.endFill();
+    }
     g.lineStyle(2, OUTLINE);
     g.drawRoundRect(-FLAG_W / 2, -FLAG_H / 2, FLAG_W, FLAG_H, 6);
 }
 
+brush::Poly rect(double x, double y, double w, double h) {
+    return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+}
+
+// A band of `width` along the line from (x0, y0) to (x1, y1), reaching past both ends.
+brush::Poly bandAlong(double x0, double y0, double x1, double y1, double width) {
+    const double len = std::hypot(x1 - x0, y1 - y0);
+    const double ux = (x1 - x0) / len, uy = (y1 - y0) / len, nx = -uy * width / 2, ny = ux * width / 2;
+    const double ax = x0 - ux * 4, ay = y0 - uy * 4, bx = x1 + ux * 4, by = y1 + uy * 4;
+    return {{ax + nx, ay + ny}, {bx + nx, by + ny}, {bx - nx, by - ny}, {ax - nx, ay - ny}};
+}
+
 void stripes(display::Graphics& g, const std::array<std::uint32_t, 3>& colours, bool vertical) {
-    g.lineStyle();
-    for (int i = 0; i < 3; ++i) {
-        g.beginFill(colours[static_cast<std::size_t>(i)]);
-        if (vertical)
-            g.drawRect(-FLAG_W / 2 + i * FLAG_W / 3, -FLAG_H / 2, FLAG_W / 3, FLAG_H);
-        else
-            g.drawRect(-FLAG_W / 2, -FLAG_H / 2 + i * FLAG_H / 3, FLAG_W, FLAG_H / 3);
-        g.endFill();
-    }
-    flagFrame(g);
+    std::vector<FlagPart> parts;
+    for (int i = 0; i < 3; ++i)
+        parts.push_back({colours[static_cast<std::size_t>(i)],
+                         vertical ? rect(-FLAG_W / 2 + i * FLAG_W / 3, -FLAG_H / 2, FLAG_W / 3 + 0.2, FLAG_H)
+                                  : rect(-FLAG_W / 2, -FLAG_H / 2 + i * FLAG_H / 3, FLAG_W, FLAG_H / 3 + 0.2)});
+    flag(g, parts);
 }
 
 void flagUs(display::Graphics& g, int) {
+    std::vector<FlagPart> parts;
+    for (int i = 0; i < 7; ++i)
+        parts.push_back({i % 2 ? 0xFFFFFFu : 0xD0312Du,
+                         rect(-FLAG_W / 2, -FLAG_H / 2 + i * FLAG_H / 7, FLAG_W, FLAG_H / 7 + 0.2)});
+    parts.push_back({0x2C3E8C, rect(-FLAG_W / 2, -FLAG_H / 2, FLAG_W * 0.45, FLAG_H * 0.55)});
+    flag(g, parts);
     g.lineStyle();
-    for (int i = 0; i < 7; ++i) {
-        g.beginFill(i % 2 ? 0xFFFFFF : 0xD0312D);
-        g.drawRect(-FLAG_W / 2, -FLAG_H / 2 + i * FLAG_H / 7, FLAG_W, FLAG_H / 7 + 0.2);
-        g.endFill();
-    }
-    g.beginFill(0x2C3E8C);
-    g.drawRect(-FLAG_W / 2, -FLAG_H / 2, FLAG_W * 0.45, FLAG_H * 0.55);
-    g.endFill();
     g.beginFill(0xFFFFFF);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c)
-            g.drawCircle(-FLAG_W / 2 + 2.5 + c * 3.6, -FLAG_H / 2 + 2.5 + r * 3.6, 0.9);
+            g.drawCircle(-FLAG_W / 2 + 2.8 + c * 3.6, -FLAG_H / 2 + 2.6 + r * 3.6, 0.9);
     g.endFill();
-    flagFrame(g);
+    g.lineStyle(2, OUTLINE);
+    g.drawRoundRect(-FLAG_W / 2, -FLAG_H / 2, FLAG_W, FLAG_H, 6);
 }
 
 void flagUk(display::Graphics& g, int) {
-    g.lineStyle();
-    g.beginFill(0x2C3E8C);
-    g.drawRect(-FLAG_W / 2, -FLAG_H / 2, FLAG_W, FLAG_H);
-    g.endFill();
-    g.lineStyle(5, 0xFFFFFF);
-    g.moveTo(-FLAG_W / 2, -FLAG_H / 2);
-    g.lineTo(FLAG_W / 2, FLAG_H / 2);
-    g.moveTo(FLAG_W / 2, -FLAG_H / 2);
-    g.lineTo(-FLAG_W / 2, FLAG_H / 2);
-    g.lineStyle(2, 0xD0312D);
-    g.moveTo(-FLAG_W / 2, -FLAG_H / 2);
-    g.lineTo(FLAG_W / 2, FLAG_H / 2);
-    g.moveTo(FLAG_W / 2, -FLAG_H / 2);
-    g.lineTo(-FLAG_W / 2, FLAG_H / 2);
-    g.lineStyle();
-    g.beginFill(0xFFFFFF);
-    g.drawRect(-FLAG_W / 2, -4, FLAG_W, 8);
-    g.drawRect(-4, -FLAG_H / 2, 8, FLAG_H);
-    g.endFill();
-    g.beginFill(0xD0312D);
-    g.drawRect(-FLAG_W / 2, -2.2, FLAG_W, 4.4);
-    g.drawRect(-2.2, -FLAG_H / 2, 4.4, FLAG_H);
-    g.endFill();
-    flagFrame(g);
+    const double x = FLAG_W / 2, y = FLAG_H / 2;
+    flag(g, {{0x2C3E8C, rect(-x, -y, FLAG_W, FLAG_H)},
+             {0xFFFFFF, bandAlong(-x, -y, x, y, 5)},
+             {0xFFFFFF, bandAlong(x, -y, -x, y, 5)},
+             {0xD0312D, bandAlong(-x, -y, x, y, 2)},
+             {0xD0312D, bandAlong(x, -y, -x, y, 2)},
+             {0xFFFFFF, rect(-x, -4, FLAG_W, 8)},
+             {0xFFFFFF, rect(-4, -y, 8, FLAG_H)},
+             {0xD0312D, rect(-x, -2.2, FLAG_W, 4.4)},
+             {0xD0312D, rect(-2.2, -y, 4.4, FLAG_H)}});
 }
 
-// A wooden crate with a wump peeking over its edge; its eyes blink on their own timeline.
-void crate(display::Graphics& g, int) {
-    wump(g, 0, -58, 52, MONSTER_GREEN, WumpMood::Happy);
+// A wooden crate with the first monster peeking over its edge, its hands on the rim.
+constexpr double MASCOT_SCALE = 1.25;
+constexpr double CRATE_TOP = -40;
+constexpr double MASCOT_Y = -70; // the mouth just above the rim
+
+void crateFront(display::Graphics& g, int) {
     g.lineStyle(3, OUTLINE);
     g.beginFill(WOOD);
-    g.drawRoundRect(-80, -40, 160, 110, 12);
+    g.drawRoundRect(-80, CRATE_TOP, 160, 110, 12);
     g.endFill();
     g.lineStyle(2.5, WOOD_DARK);
     for (double y : {-5.0, 30.0}) {
@@ -97,22 +109,18 @@ void crate(display::Graphics& g, int) {
     g.lineTo(70, 64);
     g.lineStyle(3, OUTLINE);
     g.beginFill(WOOD_LIGHT);
-    g.drawRoundRect(-88, -48, 176, 18, 8);
+    g.drawRoundRect(-88, CRATE_TOP - 8, 176, 18, 8);
     g.endFill();
-    // Paws on the edge.
-    g.beginFill(MONSTER_GREEN);
-    g.drawEllipse(-46, -58, 26, 18);
-    g.drawEllipse(20, -58, 26, 18);
+    g.lineStyle();
+    g.beginFill(HIGHLIGHT, 0.3);
+    g.drawRoundRect(-80, CRATE_TOP - 5, 120, 4, 2);
     g.endFill();
-}
-
-void lids(display::Graphics& g, int f) {
-    // Closed for two frames in every thirty.
-    if (f < 28) return;
-    g.lineStyle(2, OUTLINE);
-    g.beginFill(MONSTER_GREEN);
-    for (double side : {-1.0, 1.0})
-        g.drawCircle(side * 18, -76, 13);
+    // Hands on the rim, in the monster's colour.
+    const std::uint32_t hand = shade(monster::look(0).body, -0.12);
+    g.lineStyle(2.5, OUTLINE);
+    g.beginFill(hand);
+    g.drawEllipse(-50, CRATE_TOP - 17, 24, 17);
+    g.drawEllipse(26, CRATE_TOP - 17, 24, 17);
     g.endFill();
 }
 
@@ -153,15 +161,13 @@ std::vector<SymbolDefinition> mainMenuSymbols() {
                                    {"More games", "Más juegos", "Plus de jeux", "Mehr Spiele", "Ещё игры"},
                                    170, 28, 17, INK));
 
-    SymbolDefinition eyes;
-    eyes.name = "MainMenuBoxEyes";
-    eyes.frames = 30;
-    Layer lid;
-    lid.draw = lids;
-    eyes.layers.push_back(lid);
-    out.push_back(std::move(eyes));
-    SymbolDefinition box = drawing("MainMenuBox", crate);
-    box.layers.push_back(instance("MainMenuBoxEyes", "eyes", 0, 0));
+    // The menu halts the crate's clips when it shows: the monster rests on its first state.
+    SymbolDefinition box;
+    box.name = "MainMenuBox";
+    box.layers.push_back(instance("MonsterSprite1", "", 0, MASCOT_Y, MASCOT_SCALE));
+    Layer front;
+    front.draw = crateFront;
+    box.layers.push_back(std::move(front));
     out.push_back(std::move(box));
 
     out.push_back(drawing("FlagUs", flagUs));

@@ -191,10 +191,11 @@ void backdrop(display::Graphics& g, double x, double y, double w, double h) {
 SymbolDefinition sponsorLogo(std::string name, double scale) {
     SymbolDefinition d = drawing(std::move(name), [scale](display::Graphics& g, int) {
         const double r = 18 * scale;
-        // An invisible backing, so the whole logo takes the pointer.
-        g.lineStyle();
-        g.beginFill(0xFFFFFF, 0);
-        g.drawRect(-60 * scale, -24 * scale, 140 * scale, 46 * scale);
+        // A dark plate under the whole logo: it takes the pointer, and it keeps the lettering
+        // readable on any backdrop, light hills included.
+        g.lineStyle(1.5 * scale, HIGHLIGHT, 0.35);
+        g.beginFill(OUTLINE, 0.88);
+        g.drawRoundRect(-62 * scale, -24 * scale, 144 * scale, 46 * scale, 22 * scale);
         g.endFill();
         // A swirl of three drops round a centre.
         g.lineStyle(2.5 * scale, OUTLINE);

@@ -32,7 +32,7 @@ struct PortalColours {
 };
 
 PortalColours coloursOf(int type) {
-    const Colour c = type == 0 ? palette::PORTAL_CYAN : palette::PORTAL_MAGENTA;
+    const Colour c = type == 0 ? palette::PORTAL_CYAN : palette::PORTAL_AMBER;
     return {c, paint::lighter(c, 0.6), paint::darker(c, 0.55)};
 }
 

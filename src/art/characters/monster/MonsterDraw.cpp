@@ -490,6 +490,24 @@ void drawMonster(Pen& pen, const Look& look, const Pose& p) {
     drawMonsterFront(pen, look, p);
 }
 
+std::vector<Pt> bodyShape(const Look& look) {
+    // The Catmull-Rom curve paint::smoothClosed draws through the points, sampled.
+    const std::vector<Pt> p = paint::offsetOutline(bodyOutline(look, 0), -1);
+    const std::size_t n = p.size();
+    std::vector<Pt> out;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Pt &p0 = p[(i + n - 1) % n], &p1 = p[i], &p2 = p[(i + 1) % n], &p3 = p[(i + 2) % n];
+        const Pt c1{p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6};
+        const Pt c2{p2.x - (p3.x - p1.x) / 6, p2.y - (p3.y - p1.y) / 6};
+        for (int k = 0; k < 6; ++k) {
+            const double t = k / 6.0, u = 1 - t;
+            out.push_back({u * u * u * p1.x + 3 * u * u * t * c1.x + 3 * u * t * t * c2.x + t * t * t * p2.x,
+                           u * u * u * p1.y + 3 * u * u * t * c1.y + 3 * u * t * t * c2.y + t * t * t * p2.y});
+        }
+    }
+    return out;
+}
+
 art::Pose bodyPlacement(const Pose& p) {
     // place() as a display pose: scale, then turn, then move, so that the feet stay put.
     const double a = p.lean * DEG;

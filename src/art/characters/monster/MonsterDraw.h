@@ -3,6 +3,8 @@
 #include "art/characters/monster/MonsterLook.h"
 #include "art/characters/monster/MonsterPose.h"
 
+#include <vector>
+
 namespace art::monster {
 
 // One frame of a monster: look and pose, around its registration point (the middle of its body;
@@ -17,6 +19,10 @@ void drawMonsterBack(paint::Pen& pen, const Look& look, const Pose& pose);
 void drawMonsterBody(paint::Pen& pen, const Look& look, double pale);
 void drawMonsterFront(paint::Pen& pen, const Look& look, const Pose& pose);
 art::Pose bodyPlacement(const Pose& pose);
+
+// The body's fill outline at rest as a polygon fine enough to pass for the curve: for art that
+// fills the body with something (the loader's rising drink).
+std::vector<paint::Pt> bodyShape(const Look& look);
 
 // The mouth's middle when shut, where swallowed drops go.
 constexpr double MOUTH_Y = 6;
