@@ -11,11 +11,19 @@ constexpr double WIDTH = 100, HEIGHT = 26;
 
 } // namespace
 
-Button::Button(std::string label, Skin skin)
-    : Component(WIDTH, HEIGHT, std::move(skin)), label_(std::move(label)),
+Button::Button(std::string label, Skin skin) : Button(std::move(label), WIDTH, HEIGHT, std::move(skin)) {
+    redraw();
+}
+
+Button::Button(std::string label, double width, double height, Skin skin)
+    : Component(width, height, std::move(skin)), label_(std::move(label)),
       button_(std::make_shared<display::SimpleButton>()) {
     addChild(button_);
-    redraw();
+}
+
+// The inner button may be held elsewhere (the stage's pointer); its listeners must not outlive this.
+Button::~Button() {
+    button_->removeAllEventListeners();
 }
 
 void Button::setLabel(std::string label) {

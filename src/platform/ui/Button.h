@@ -15,12 +15,16 @@ namespace ui {
 class Button : public Component {
   public:
     explicit Button(std::string label = {}, Skin skin = {});
+    ~Button() override;
 
     const std::string& label() const { return label_; }
     void setLabel(std::string label);
 
   protected:
+    Button(std::string label, double width, double height, Skin skin);
     void redraw() override;
+    // The simple button that takes the pointer and shows the looks.
+    display::SimpleButton& inner() { return *button_; }
 
   private:
     std::string label_;

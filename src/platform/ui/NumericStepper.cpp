@@ -44,8 +44,9 @@ bool parseNumber(const std::string& text, double& out) {
 } // namespace
 
 NumericStepper::NumericStepper(Skin skin)
-    : Component(WIDTH, HEIGHT, std::move(skin)), entry_(std::make_shared<TextInput>(this->skin())),
-      up_(std::make_shared<display::SimpleButton>()), down_(std::make_shared<display::SimpleButton>()) {
+    : ValueControl(WIDTH, HEIGHT, std::move(skin), StepRange{0, 10, 1}),
+      entry_(std::make_shared<TextInput>(this->skin())), up_(std::make_shared<display::SimpleButton>()),
+      down_(std::make_shared<display::SimpleButton>()) {
     entry_->addEventListener(display::Event::CHANGE, [this](display::Event&) { edited_ = true; });
     display::TextField& field = entry_->field();
     field.addEventListener(display::FocusEvent::FOCUS_OUT, [this](display::Event&) { commitEntry(); });
@@ -73,52 +74,31 @@ NumericStepper::~NumericStepper() {
     down_->removeAllEventListeners();
 }
 
-void NumericStepper::setValue(double v) {
-    if (!std::isfinite(v)) return;
-    value_ = v;
-    showValue();
-}
-
-void NumericStepper::setMinimum(double v) {
-    if (std::isfinite(v)) range_.minimum = v;
-}
-
-void NumericStepper::setMaximum(double v) {
-    if (std::isfinite(v)) range_.maximum = v;
-}
-
 void NumericStepper::setStepSize(double v) {
-    if (std::isfinite(v) && v > 0) range_.step = v;
+    if (v > 0) setStep(v);
 }
 
 void NumericStepper::showValue() {
     edited_ = false;
-    entry_->setText(numberText(value_));
-}
-
-void NumericStepper::userSet(double v) {
-    const bool changed = v != value_;
-    value_ = v;
-    showValue();
-    if (changed) dispatchChange();
+    entry_->setText(numberText(value()));
 }
 
 void NumericStepper::stepBy(int direction) {
     if (!enabled()) return;
     // A number typed and not yet taken is where the step starts from.
-    double from = value_;
+    double from = value();
     if (edited_) {
         double typed = 0;
         if (parseNumber(entry_->text(), typed)) from = typed;
     }
-    userSet(direction > 0 ? range_.above(from) : range_.below(from));
+    userSet(direction > 0 ? range().above(from) : range().below(from));
 }
 
 void NumericStepper::commitEntry() {
     if (!edited_) return;
     double typed = 0;
     if (enabled() && parseNumber(entry_->text(), typed))
-        userSet(range_.nearest(typed));
+        userSet(range().nearest(typed));
     else
         showValue();
 }

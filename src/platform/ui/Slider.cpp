@@ -14,50 +14,35 @@ constexpr double GROOVE = 8;
 } // namespace
 
 Slider::Slider(Skin skin)
-    : Component(WIDTH, HEIGHT, std::move(skin)), thumb_(std::make_shared<display::Sprite>()) {
+    : ValueControl(WIDTH, HEIGHT, std::move(skin), StepRange{0, 100, 0}),
+      thumb_(std::make_shared<display::Sprite>()) {
     setMouseChildren(false);
     addChild(thumb_);
     redraw();
 }
 
-void Slider::setValue(double v) {
-    if (!std::isfinite(v) || v == value_) return;
-    value_ = v;
-    redraw();
-}
-
-void Slider::setMinimum(double v) {
-    if (!std::isfinite(v)) return;
-    range_.minimum = v;
-    redraw();
-}
-
-void Slider::setMaximum(double v) {
-    if (!std::isfinite(v)) return;
-    range_.maximum = v;
-    redraw();
-}
-
 void Slider::setSnapInterval(double v) {
-    if (std::isfinite(v) && v >= 0) range_.step = v;
+    if (v >= 0) setStep(v);
 }
 
 double Slider::radius() const {
     return std::max(1.0, componentHeight() / 2 - 1);
 }
 
+double Slider::span() const {
+    return std::max(range().minimum, range().maximum) - range().minimum;
+}
+
 double Slider::thumbX() const {
     const double r = radius(), travel = std::max(0.0, componentWidth() - 2 * r);
-    const double span = std::max(range_.minimum, range_.maximum) - range_.minimum;
-    const double t = span > 0 ? (range_.clamp(value_) - range_.minimum) / span : 0;
+    const double t = span() > 0 ? (range().clamp(value()) - range().minimum) / span() : 0;
     return r + t * travel;
 }
 
 double Slider::valueAt(double thumbCentre) const {
     const double r = radius(), travel = componentWidth() - 2 * r;
     const double t = travel > 0 ? std::clamp((thumbCentre - r) / travel, 0.0, 1.0) : 0;
-    const double span = std::max(range_.minimum, range_.maximum) - range_.minimum;
-    return range_.nearest(range_.minimum + t * span);
+    return range().nearest(range().minimum + t * span());
 }
 
 void Slider::pointerPressed(const display::Point& local, bool) {
@@ -72,10 +57,7 @@ void Slider::pointerPressed(const display::Point& local, bool) {
 void Slider::pointerDragged(const display::Point& local) {
     if (!dragging_ || !enabled()) return;
     const double v = valueAt(local.x - grab_);
-    if (v == value_) return;
-    value_ = v;
-    redraw();
-    dispatchChange();
+    if (v != value()) userSet(v);
 }
 
 void Slider::redraw() {
