@@ -2,10 +2,10 @@
 
 #include "Main.h"
 #include "Preloader.h"
+#include "SoundSynthesisWork.h"
+#include "StartupArtCache.h"
 #include "art/Library.h"
 #include "engine/GameConst.h"
-#include "engine/SoundSynthesisWork.h"
-#include "engine/StartupArtCache.h"
 #include "game/loader/PreRenderArtCache.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -54,7 +54,8 @@ std::filesystem::path freshTempDir() {
 GameProgram::GameProgram(Config config)
     : config_(std::move(config)),
       stage_(std::make_shared<display::Stage>(GameConst::SCREEN_W, GameConst::SCREEN_H)),
-      random_(config_.headless ? HEADLESS_SEED : sys::Random::entropySeed()) {
+      random_(config_.headless ? HEADLESS_SEED : sys::Random::entropySeed()),
+      run_({.timers = &timers_, .tweens = &tweens_, .random = &random_, .links = &links_}) {
     dataDir_ = config_.dataDir;
     if (dataDir_.empty()) {
         if (const char* env = std::getenv("GUZZLEWUMP_DATA"); env && *env)
@@ -68,8 +69,6 @@ GameProgram::GameProgram(Config config)
     }
     if (dataDir_.empty()) std::cerr << "no folder for the progress record: progress will not be kept\n";
 
-    GameConst::timers = &timers_;
-    GameConst::random = &random_;
     stage_->setBackgroundColor(0x1F2A4A);
 
     std::unique_ptr<audio::AudioDevice> device;
@@ -92,8 +91,6 @@ GameProgram::GameProgram(Config config)
 GameProgram::~GameProgram() {
     if (preloader_) preloader_->removeFromParent();
     preloader_.reset();
-    if (GameConst::timers == &timers_) GameConst::timers = nullptr;
-    if (GameConst::random == &random_) GameConst::random = nullptr;
     if (removeDataDir_) {
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
@@ -101,10 +98,7 @@ GameProgram::~GameProgram() {
 }
 
 std::shared_ptr<Main> GameProgram::makeMain(std::shared_ptr<display::MovieClip> loaderArt) {
-    GameServices s;
-    s.timers = &timers_;
-    s.tweens = &tweens_;
-    s.links = &links_;
+    MainServices s;
     s.cursors = cursors_;
     s.mixer = mixer_.get();
     s.usageTracker = &usageTracker_;

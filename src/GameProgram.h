@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/RunContext.h"
 #include "platform/app/Program.h"
 #include "platform/app/RecordingCursors.h"
 #include "platform/system/Links.h"
@@ -64,6 +65,8 @@ class GameProgram : public app::Program {
     sys::Random random_;
     sys::Links links_;
     sys::OfflineUsageTracker usageTracker_;
+    // The services above are the run's shared ones for as long as the program lives.
+    RunContext::Scope run_;
     app::RecordingCursors ownCursors_;
     app::NativeCursors* cursors_ = &ownCursors_;
     audio::NullAudioDevice* nullDevice_ = nullptr;

@@ -1,23 +1,21 @@
 #include "Main.h"
 
+#include "StartupArtCache.h"
 #include "art/Library.h"
 #include "engine/ArtCache.h"
 #include "engine/CursorManager.h"
 #include "engine/GameConst.h"
 #include "engine/GameSettings.h"
 #include "engine/ProgressRecord.h"
-#include "engine/StartupArtCache.h"
+#include "engine/RunContext.h"
 #include "engine/achievement/AchievementManager.h"
-#include "engine/gui/GuiObject.h"
 #include "engine/gui/IntroMenu.h"
 #include "engine/gui/MainMenu.h"
 #include "engine/gui/MenuManager.h"
 #include "engine/gui/PreloaderGeneratingMenu.h"
 #include "engine/gui/SoundButton.h"
 #include "engine/gui/ZentoraMenu.h"
-#include "engine/gui/brand/BrandConst.h"
 #include "engine/level/GameLevel.h"
-#include "game/display/render/CustomClip.h"
 #include "game/sound/SoundManager.h"
 #include "platform/display/Event.h"
 #include "platform/display/MovieClip.h"
@@ -57,7 +55,7 @@ std::array<double*, ProgressRecord::COUNTERS> counters() {
 
 } // namespace
 
-Main::Main(std::shared_ptr<display::MovieClip> loaderArt, GameServices services)
+Main::Main(std::shared_ptr<display::MovieClip> loaderArt, MainServices services)
     : services_(std::move(services)) {
     artCache_ = services_.createArtCache ? services_.createArtCache() : std::make_unique<StartupArtCache>();
     preRender_ =
@@ -84,13 +82,13 @@ Main::~Main() {
     soundManager_.reset();
     if (preRender_) preRender_->destroy();
     preRender_.reset();
-    if (GameConst::world == world.get()) GameConst::world = nullptr;
+    // What initGame put into the run's context goes with this Main.
+    RunContext& run = RunContext::current();
+    if (run.world == world.get()) run.world = nullptr;
     world.reset();
-    // The tween engine may go with this Main (a test): clips made later must not reach it.
-    if (started_ && CustomClip::tweenEngine() == services_.tweens) CustomClip::setTweenEngine(nullptr);
-    if (GameConst::mainGame == this) GameConst::mainGame = nullptr;
-    if (GameConst::STAGE == this) GameConst::STAGE = nullptr;
-    if (GuiObject::stage == this) GuiObject::stage = nullptr;
+    if (run.analytics == analytics_.get()) run.analytics = nullptr;
+    if (run.navigation == this) run.navigation = nullptr;
+    if (run.stage == this) run.stage = nullptr;
     if (instance == this) instance = nullptr;
 }
 
@@ -108,28 +106,25 @@ void Main::init() {
 void Main::initGame() {
     if (started_) return;
     started_ = true;
-    // Tints are built into the tween engine; the level clips' blink, tint and teleport tweens run on it.
-    CustomClip::setTweenEngine(services_.tweens);
+    RunContext& run = RunContext::current();
+    // Tint tweens are built into the run's tween engine: there is nothing to switch on.
     if (services_.createAnalytics) analytics_ = services_.createAnalytics();
+    run.analytics = analytics_.get();
     if (analytics_) analytics_->gameStarted();
     if (preRender_) {
         preRender_->destroy();
         preRender_.reset();
     }
-    if (services_.timers)
-        playTimer_ = services_.timers->repeating(PLAY_TIME_MS, [] { GameConst::timerCount += 1; });
-    // The explosion manager comes with the level runtime and is made here, before the record is read.
+    if (run.timers) playTimer_ = run.timers->repeating(PLAY_TIME_MS, [] { GameConst::timerCount += 1; });
     loadData();
     if (static_cast<int>(scoreArray.size()) < GameConst::numberOfLevels)
         scoreArray.resize(GameConst::numberOfLevels, 0.0);
-    GameConst::mainGame = this;
-    GameConst::STAGE = this;
+    run.navigation = this;
+    run.stage = this;
     world = std::make_unique<physics::World>();
     world->setGravity(GRAVITY);
-    GameConst::world = world.get();
-    // The world-object base takes its shared values (world, Main, view size) here, with the level runtime.
-    GuiObject::init();
-    BrandConst::linkService = services_.links;
+    run.world = world.get();
+    // GuiObject's stage and the links of the sponsor buttons are views of the run's context, set above.
     menuManager = std::make_unique<MenuManager>();
     if (services_.cursors) cursorManager_ = std::make_unique<CursorManager>(*services_.cursors, *artCache_);
     menuManager->show(menuManager->zentoraMenu);
@@ -298,10 +293,10 @@ void Main::loadMainMenuFromMenu(display::Event*) {
 }
 
 void Main::loadIntroMenu(display::Event*) {
-    if (!soundManager_ && services_.mixer && services_.tweens) {
+    tween::TweenEngine* tweens = RunContext::current().tweens;
+    if (!soundManager_ && services_.mixer && tweens) {
         soundManager_ = std::make_unique<SoundManager>(
-            *services_.mixer, *services_.tweens, [](int n) { return GameConst::getInt(n); },
-            art::Library::instance());
+            *services_.mixer, *tweens, [](int n) { return GameConst::getInt(n); }, art::Library::instance());
         // The effects toggle reaches the objects of the running level through it.
         soundManager_->setSoundChangeHandler([](bool on) {
             if (Level::instance) Level::instance->onSoundChange(on);
@@ -338,6 +333,14 @@ void Main::loadRetryMenu() {
     if (menuManager) showMenu(menuManager->retryMenu);
 }
 
+void Main::showPauseMenu() {
+    if (menuManager) showMenu(menuManager->pauseMenu);
+}
+
+void Main::closeCurrentMenu() {
+    if (menuManager) menuManager->closeCurrent();
+}
+
 void Main::loadEditor(display::Event*) {
     clearLevel();
     if (cursorManager_) cursorManager_->setState(CursorManager::DEFAULT);
@@ -345,13 +348,13 @@ void Main::loadEditor(display::Event*) {
 }
 
 void Main::moreGames(display::Event*) {
-    if (services_.links) services_.links->open(GameSettings::MORE_GAMES_URL);
+    if (const sys::Links* links = RunContext::current().links) links->open(GameSettings::MORE_GAMES_URL);
 }
 
 void Main::openWalkthrough(display::Event*) {
-    if (services_.links) services_.links->open(GameSettings::WALKTHROUGH_URL);
+    if (const sys::Links* links = RunContext::current().links) links->open(GameSettings::WALKTHROUGH_URL);
 }
 
 void Main::mailto(display::Event*) {
-    if (services_.links) services_.links->open(GameSettings::CONTACT_MAIL);
+    if (const sys::Links* links = RunContext::current().links) links->open(GameSettings::CONTACT_MAIL);
 }

@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/GameServices.h"
+#include "MainServices.h"
+#include "engine/Navigation.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Sprite.h"
 #include "platform/physics/Vec2.h"
@@ -33,8 +34,8 @@ class LocalStore;
 // The application root of the run. It builds the art cache behind the pre-render screen, creates
 // every long-lived service when the player continues, runs the frame loop with its error trap, owns
 // the physics world, the current level and the progress record's values, and offers the level and
-// screen switches that screens, levels and the editor call.
-class Main : public display::Sprite {
+// screen switches that screens, levels and the editor call (through Navigation).
+class Main : public display::Sprite, public Navigation {
   public:
     static constexpr physics::Vec2 GRAVITY{0.0, 300.0};
     static constexpr const char* gameName = "Guzzlewump_0.9915";
@@ -47,7 +48,8 @@ class Main : public display::Sprite {
     static int numberOfCompletedLevels;
 
     // Creates the pre-render screen over the loader art; the frame loop starts once Main is on the stage.
-    Main(std::shared_ptr<display::MovieClip> loaderArt, GameServices services);
+    // The run's shared services (RunContext) must be installed before Main is made.
+    Main(std::shared_ptr<display::MovieClip> loaderArt, MainServices services);
     ~Main() override;
 
     void init();
@@ -60,24 +62,26 @@ class Main : public display::Sprite {
     double totalStars() const;
 
     // Level and screen switches; an event argument, when given, is ignored.
-    void loadLevel(int levelIndex = 0);
-    void retryLevel(display::Event* = nullptr);
-    void loadNextLevel(display::Event* = nullptr);
-    void clearLevel();
-    void loadMainMenu(display::Event* = nullptr);
-    void loadMainMenuFromMenu(display::Event* = nullptr);
-    void loadIntroMenu(display::Event* = nullptr);
-    void loadOutroMenu(display::Event* = nullptr);
-    void loadLevelChooseMenu(display::Event* = nullptr);
-    void loadAchievementMenu(display::Event* = nullptr);
-    void loadCredits(display::Event* = nullptr);
-    void loadNextLevelMenu();
-    void loadRetryMenu();
-    void loadEditor(display::Event* = nullptr);
+    void loadLevel(int levelIndex = 0) override;
+    void retryLevel(display::Event* = nullptr) override;
+    void loadNextLevel(display::Event* = nullptr) override;
+    void clearLevel() override;
+    void loadMainMenu(display::Event* = nullptr) override;
+    void loadMainMenuFromMenu(display::Event* = nullptr) override;
+    void loadIntroMenu(display::Event* = nullptr) override;
+    void loadOutroMenu(display::Event* = nullptr) override;
+    void loadLevelChooseMenu(display::Event* = nullptr) override;
+    void loadAchievementMenu(display::Event* = nullptr) override;
+    void loadCredits(display::Event* = nullptr) override;
+    void loadNextLevelMenu() override;
+    void loadRetryMenu() override;
+    void loadEditor(display::Event* = nullptr) override;
+    void showPauseMenu() override;
+    void closeCurrentMenu() override;
 
-    void moreGames(display::Event* = nullptr);
-    void openWalkthrough(display::Event* = nullptr);
-    void mailto(display::Event* = nullptr);
+    void moreGames(display::Event* = nullptr) override;
+    void openWalkthrough(display::Event* = nullptr) override;
+    void mailto(display::Event* = nullptr) override;
 
     std::unique_ptr<physics::World> world;
     std::shared_ptr<Level> level;
@@ -86,7 +90,7 @@ class Main : public display::Sprite {
     std::unique_ptr<MenuManager> menuManager;
     std::unique_ptr<AchievementManager> achievementManager;
 
-    const GameServices& services() const { return services_; }
+    const MainServices& services() const { return services_; }
     sys::Analytics* analytics() const { return analytics_.get(); }
     CursorManager* cursorManager() const { return cursorManager_.get(); }
     PreloaderGeneratingMenu* preRenderScreen() const { return preRender_.get(); }
@@ -103,7 +107,7 @@ class Main : public display::Sprite {
     void menuMusic();
     void showMenu(const std::shared_ptr<class Menu>& menu);
 
-    GameServices services_;
+    MainServices services_;
     std::unique_ptr<ArtCache> artCache_;
     std::unique_ptr<PreloaderGeneratingMenu> preRender_;
     std::unique_ptr<sys::Analytics> analytics_;

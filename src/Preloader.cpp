@@ -1,8 +1,8 @@
 #include "Preloader.h"
 
 #include "Main.h"
+#include "StartupWork.h"
 #include "art/Library.h"
-#include "engine/StartupWork.h"
 #include "engine/gui/brand/BrandConst.h"
 #include "platform/display/Event.h"
 #include "platform/display/MouseEvent.h"

@@ -1,7 +1,7 @@
 #include "engine/CursorManager.h"
 
 #include "engine/ArtCache.h"
-#include "engine/level/LevelEditorLevel.h"
+#include "engine/level/Level.h"
 #include "platform/app/NativeCursors.h"
 
 #include <iostream>
@@ -41,7 +41,7 @@ CursorManager::~CursorManager() {
 }
 
 void CursorManager::setState(const std::string& name) {
-    if (dynamic_cast<LevelEditorLevel*>(Level::instance)) return;
+    if (Level::instance && Level::instance->isEditorTestLevel()) return;
     state_ = name;
     if (name == DEFAULT)
         cursors_.selectAuto();

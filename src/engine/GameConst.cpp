@@ -11,18 +11,6 @@
 #include <memory>
 #include <stdexcept>
 
-double GameConst::torchFired = 0;
-double GameConst::firesShoted = 0;
-double GameConst::boxesDestroyed = 0;
-double GameConst::explosionsCreated = 0;
-double GameConst::timerCount = 0;
-
-Main* GameConst::mainGame = nullptr;
-display::DisplayObjectContainer* GameConst::STAGE = nullptr;
-physics::World* GameConst::world = nullptr;
-sys::TimerService* GameConst::timers = nullptr;
-sys::Random* GameConst::random = nullptr;
-
 display::Point GameConst::scratchPoint_;
 std::shared_ptr<display::MovieClip> GameConst::scratchClip_;
 

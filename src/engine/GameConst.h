@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/RunContext.h"
 #include "platform/display/Point.h"
 #include "platform/physics/Vec2.h"
 #include "platform/raster/ColorMatrixFilter.h"
@@ -11,8 +12,6 @@
 #include <string>
 #include <string_view>
 
-class Main;
-
 namespace display {
 class DisplayObject;
 class DisplayObjectContainer;
@@ -23,11 +22,6 @@ namespace physics {
 class Body;
 class World;
 } // namespace physics
-
-namespace sys {
-class Random;
-class TimerService;
-} // namespace sys
 
 // The numbers, references and small helpers that every part of the game shares. Static members
 // only; never instantiated.
@@ -58,23 +52,21 @@ class GameConst {
     // "METAL", "STONE", "WOOD" or "GLASS"; any other name gives none.
     static const Material* materialByName(std::string_view name);
 
+    // Views of the run's shared state (RunContext), under the names the game's code uses.
     // Play counters kept in the progress record.
-    static double torchFired;
-    static double firesShoted;
-    static double boxesDestroyed;
-    static double explosionsCreated;
-    static double timerCount;
-
-    // Set once by Main::initGame: the application root, the container screens and level views go
-    // into (Main itself, not the runtime's stage), and the physics world of the run.
-    static Main* mainGame;
-    static display::DisplayObjectContainer* STAGE;
-    static physics::World* world;
-
-    // The run's timer service and random source, given by the program before Main is built;
-    // GetTimer and getInt need them.
-    static sys::TimerService* timers;
-    static sys::Random* random;
+    static constinit inline double& torchFired = RunContext::current().counters.torchFired;
+    static constinit inline double& firesShoted = RunContext::current().counters.firesShoted;
+    static constinit inline double& boxesDestroyed = RunContext::current().counters.boxesDestroyed;
+    static constinit inline double& explosionsCreated = RunContext::current().counters.explosionsCreated;
+    static constinit inline double& timerCount = RunContext::current().counters.timerCount;
+    // Set by Main::initGame: the application root (as the switches it offers), the container that
+    // screens and level views go into (Main itself, not the runtime's stage), and the physics world.
+    static constinit inline Navigation* const& mainGame = RunContext::current().navigation;
+    static constinit inline display::DisplayObjectContainer* const& STAGE = RunContext::current().stage;
+    static constinit inline physics::World* const& world = RunContext::current().world;
+    // The run's timer service and random source; GetTimer and getInt need them.
+    static constinit inline sys::TimerService* const& timers = RunContext::current().timers;
+    static constinit inline sys::Random* const& random = RunContext::current().random;
 
     // Display helpers.
     static void removeClip(display::DisplayObject* object);

@@ -73,8 +73,7 @@ TEST(GameConstTest, RemoveClipAndReloadSprite) {
 
 TEST(GameConstTest, GetIntStaysInRangeAndNeverDividesByZero) {
     sys::Random random(7);
-    sys::Random* before = GameConst::random;
-    GameConst::random = &random;
+    RunContext::Scope run({.random = &random});
     bool seen[10] = {};
     for (int i = 0; i < 2000; ++i) {
         EXPECT_EQ(GameConst::getInt(1), 0);
@@ -87,7 +86,6 @@ TEST(GameConstTest, GetIntStaysInRangeAndNeverDividesByZero) {
         EXPECT_TRUE(s);
     EXPECT_EQ(GameConst::getInt(0), 0);
     EXPECT_EQ(GameConst::getInt(std::nan("")), 0);
-    GameConst::random = before;
 }
 
 TEST(GameConstTest, RotationsTurnClockwiseOnScreen) {
@@ -136,8 +134,7 @@ TEST(GameConstTest, AnglesAndScalesAddUpThroughTheParents) {
 TEST(GameConstTest, TimersOfACountStopThemselvesAndDestroyTimerStops) {
     sys::VirtualClock clock;
     sys::TimerService timers(clock);
-    sys::TimerService* before = GameConst::timers;
-    GameConst::timers = &timers;
+    RunContext::Scope run({.timers = &timers});
     int counted = 0, endless = 0;
     GameConst::GetTimer([&] { ++counted; }, 100, 3);
     sys::Timer t = GameConst::GetTimer([&] { ++endless; }, 100);
@@ -152,7 +149,6 @@ TEST(GameConstTest, TimersOfACountStopThemselvesAndDestroyTimerStops) {
     clock.advance(500);
     timers.update();
     EXPECT_EQ(endless, 10);
-    GameConst::timers = before;
 }
 
 TEST(GameConstTest, MaterialsByName) {

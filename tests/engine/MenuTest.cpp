@@ -4,6 +4,7 @@
 #include "engine/CursorManager.h"
 #include "engine/FakeArtCache.h"
 #include "engine/GameConst.h"
+#include "engine/RunContext.h"
 #include "engine/gui/ButtonSimple.h"
 #include "engine/gui/LocalizedClip.h"
 #include "engine/gui/brand/BrandConst.h"
@@ -29,14 +30,8 @@ class MenuTest : public ::testing::Test {
               return true;
           }) {
         stage->addChild(game);
-        GameConst::STAGE = game.get();
         cache.initBds();
         cursorManager = std::make_unique<CursorManager>(cursors, cache);
-        BrandConst::linkService = &links;
-    }
-    ~MenuTest() override {
-        GameConst::STAGE = nullptr;
-        BrandConst::linkService = nullptr;
     }
 
     // A 100 x 40 box of art at (x, y) in the game container.
@@ -65,6 +60,7 @@ class MenuTest : public ::testing::Test {
     std::unique_ptr<CursorManager> cursorManager;
     std::vector<std::string> opened;
     sys::Links links;
+    RunContext::Scope run{{.links = &links, .stage = game.get()}};
 };
 
 TEST_F(MenuTest, ShowPutsTheScreenOnTopAndHideTakesItOff) {
@@ -181,7 +177,6 @@ TEST_F(MenuTest, LocalizedCaptionsShowTheCurrentLanguage) {
     LocalizedClip::currentLanguage = LocalizedClip::GERMAN;
     menu.show();
     EXPECT_EQ(clip->currentFrame(), LocalizedClip::GERMAN);
-    LocalizedClip::currentLanguage = LocalizedClip::ENGLISH;
 }
 
 } // namespace

@@ -38,7 +38,7 @@ class SoundButtonShellTest : public ::testing::Test {
         h.art = art::Library::instance().createClip("PreloaderSprite");
         h.stage->addChild(h.art);
         h.continueButton()->setVisible(false);
-        GameServices s = h.services();
+        MainServices s = h.services();
         s.mixer = mixer.get();
         h.main = std::make_shared<Main>(h.art, s);
         h.stage->addChild(h.main);

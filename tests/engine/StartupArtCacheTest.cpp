@@ -1,4 +1,4 @@
-#include "engine/StartupArtCache.h"
+#include "StartupArtCache.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 #include "Preloader.h"
 
-#include "engine/StartupWork.h"
-#include "engine/gui/brand/BrandConst.h"
+#include "StartupWork.h"
 #include "shell/ShellHarness.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +91,6 @@ TEST_F(PreloaderFlowTest, AFrameRunsStepsUntilItsBudgetIsSpent) {
 
 TEST_F(PreloaderFlowTest, TheFirstContinueMakesMainOverTheArtAndSilencesTheBrand) {
     CountedWork work(0, workClock, 0);
-    BrandConst::linkService = &h.links;
     auto p = make(work, 0);
     h.stage->advanceFrame();
     auto button = child<display::SimpleButton>(*p, "continue_button");
@@ -110,7 +108,6 @@ TEST_F(PreloaderFlowTest, TheFirstContinueMakesMainOverTheArtAndSilencesTheBrand
     EXPECT_TRUE(child<display::DisplayObject>(*p, "bar")->visible());
     h.click(*child<display::DisplayObject>(*p, "brand"));
     EXPECT_EQ(h.opened.size(), 1u);
-    BrandConst::linkService = nullptr;
     p->removeFromParent();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 #include "Main.h"
+#include "MainServices.h"
 #include "art/Library.h"
 #include "engine/FakeArtCache.h"
 #include "engine/GameConst.h"
-#include "engine/GameServices.h"
+#include "engine/RunContext.h"
 #include "engine/level/GameLevel.h"
 #include "engine/level/Level.h"
 #include "platform/app/RecordingCursors.h"
@@ -32,7 +33,7 @@
 
 // The shell on a headless stage with recording services: a virtual clock, links that only record,
 // cursors, analytics and the art cache that write to one journal, and a progress record in a folder
-// of the test's own.
+// of the test's own. The run's context holds the harness's services for the harness's lifetime.
 class ShellHarness {
   public:
     using Journal = std::vector<std::string>;
@@ -75,22 +76,19 @@ class ShellHarness {
               opened.push_back(url);
               return true;
           }),
-          cursors([this](const std::string& s) { note(s); }) {
+          cursors([this](const std::string& s) { note(s); }),
+          run({.timers = &timers, .tweens = &tweens, .random = &random, .links = &links}) {
         dir = std::filesystem::temp_directory_path() /
               ("shell-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        GameConst::timers = &timers;
-        GameConst::random = &random;
     }
 
     ~ShellHarness() {
         main.reset();
         stage.reset();
-        GameConst::timers = nullptr;
-        GameConst::random = nullptr;
         std::filesystem::remove_all(dir);
     }
 
@@ -99,11 +97,8 @@ class ShellHarness {
         if (onNote) onNote(what);
     }
 
-    GameServices services() {
-        GameServices s;
-        s.timers = &timers;
-        s.tweens = &tweens;
-        s.links = &links;
+    MainServices services() {
+        MainServices s;
         s.cursors = &cursors;
         s.usageTracker = &usage;
         s.openRecord = [this](const std::string& name) {
@@ -191,6 +186,7 @@ class ShellHarness {
     sys::Links links;
     JournalCursors cursors;
     sys::OfflineUsageTracker usage;
+    RunContext::Scope run;
     std::filesystem::path dir;
     sys::LocalStore::BeforeRename beforeRename;
     int cacheTasks = 3;

@@ -1,14 +1,5 @@
 #include "engine/achievement/AchievementManager.h"
 
-double AchievementManager::saveLevels = 0;
-double AchievementManager::burnedObjects = 0;
-double AchievementManager::explosions = 0;
-double AchievementManager::feedCount = 0;
-double AchievementManager::dieCount = 0;
-double AchievementManager::teleportCount = 0;
-double AchievementManager::clickCount = 0;
-double AchievementManager::waterBurned = 0;
-
 AchievementManager* AchievementManager::instance = nullptr;
 
 AchievementManager::AchievementManager() {

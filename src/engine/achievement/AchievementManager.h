@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/RunContext.h"
+
 #include <functional>
 #include <vector>
 
@@ -7,14 +9,15 @@
 // their icons and pop-up labels come with the achievements screen.
 class AchievementManager {
   public:
-    static double saveLevels;
-    static double burnedObjects;
-    static double explosions;
-    static double feedCount;
-    static double dieCount;
-    static double teleportCount;
-    static double clickCount;
-    static double waterBurned;
+    // Views of the run's play counters (RunContext).
+    static constinit inline double& saveLevels = RunContext::current().counters.saveLevels;
+    static constinit inline double& burnedObjects = RunContext::current().counters.burnedObjects;
+    static constinit inline double& explosions = RunContext::current().counters.explosions;
+    static constinit inline double& feedCount = RunContext::current().counters.feedCount;
+    static constinit inline double& dieCount = RunContext::current().counters.dieCount;
+    static constinit inline double& teleportCount = RunContext::current().counters.teleportCount;
+    static constinit inline double& clickCount = RunContext::current().counters.clickCount;
+    static constinit inline double& waterBurned = RunContext::current().counters.waterBurned;
 
     static AchievementManager* instance;
 

@@ -1,6 +1,5 @@
 #include "engine/gui/AlphaHideMenu.h"
 
-#include "Main.h"
 #include "engine/GameConst.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
@@ -18,7 +17,7 @@ void AlphaHideMenu::hide() {
 
 void AlphaHideMenu::showAlphaBitmap(const display::DisplayObject& source) {
     display::Stage* stage = source.stage();
-    tween::TweenEngine* tweens = Main::instance ? Main::instance->services().tweens : nullptr;
+    tween::TweenEngine* tweens = RunContext::current().tweens;
     if (!stage || !tweens) return;
     std::shared_ptr<display::DisplayObject> object =
         std::const_pointer_cast<display::DisplayObject>(source.shared());

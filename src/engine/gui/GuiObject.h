@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/GameConst.h"
+
 #include <memory>
 
 namespace display {
@@ -10,12 +12,11 @@ class MovieClip;
 // container it was put into, a destroyed flag, a per-frame hook and a destroy step.
 class GuiObject {
   public:
-    // Main (STAGE of GameConst), copied by init: the container the status bar goes into.
-    static display::DisplayObjectContainer* stage;
-    static double SCREEN_W;
-    static double SCREEN_H;
-    // Copies STAGE and the view size of GameConst; run once at start-up before any screen is built.
-    static void init();
+    // Main, the container the status bar goes into: the same view of the run's context as STAGE of
+    // GameConst.
+    static constinit inline display::DisplayObjectContainer* const& stage = RunContext::current().stage;
+    static constexpr double SCREEN_W = GameConst::SCREEN_W;
+    static constexpr double SCREEN_H = GameConst::SCREEN_H;
 
     GuiObject() = default;
     GuiObject(const GuiObject&) = delete;

@@ -1,7 +1,8 @@
 #include "engine/gui/IntroMenu.h"
 
-#include "Main.h"
 #include "art/Library.h"
+#include "engine/GameConst.h"
+#include "engine/Navigation.h"
 #include "engine/gui/ButtonSimple.h"
 #include "engine/gui/brand/BrandConst.h"
 #include "engine/gui/brand/BrandSprite.h"
@@ -12,14 +13,6 @@
 #include "platform/tween/TweenEngine.h"
 
 #include <string>
-
-namespace {
-
-tween::TweenEngine* tweens() {
-    return Main::instance ? Main::instance->services().tweens : nullptr;
-}
-
-} // namespace
 
 IntroMenu::IntroMenu() : AlphaHideMenu(art::Library::instance().createClip("IntroScreen")) {
     auto bind = [this](const char* name, void (IntroMenu::*handler)(display::Event*)) {
@@ -65,7 +58,7 @@ void IntroMenu::changeSlide(int to) {
     std::shared_ptr<display::MovieClip> shown = slides[static_cast<std::size_t>(currentSlide)];
     shown->setVisible(true);
     shown->setAlpha(0);
-    if (tween::TweenEngine* t = tweens()) {
+    if (tween::TweenEngine* t = RunContext::current().tweens) {
         t->start(tween::DisplayTween(old, SLIDE_FADE_SECONDS).alpha(0).onComplete([this] { endTransfer(); }));
         t->start(tween::DisplayTween(shown, SLIDE_FADE_SECONDS).alpha(1));
     } else {
@@ -83,5 +76,5 @@ void IntroMenu::endTransfer() {
 }
 
 void IntroMenu::skipMenu(display::Event*) {
-    if (Main::instance) Main::instance->loadMainMenuFromMenu();
+    if (GameConst::mainGame) GameConst::mainGame->loadMainMenuFromMenu();
 }

@@ -2,8 +2,6 @@
 
 #include "platform/display/MovieClip.h"
 
-int LocalizedClip::currentLanguage = LocalizedClip::ENGLISH;
-
 LocalizedClip::LocalizedClip(std::shared_ptr<display::MovieClip> clip) {
     sprite = std::move(clip);
     if (!sprite) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/RunContext.h"
 #include "engine/gui/GuiObject.h"
 
 #include <memory>
@@ -12,7 +13,8 @@ class LocalizedClip : public GuiObject {
     static constexpr int FRENCH = 3;
     static constexpr int GERMAN = 4;
     static constexpr int RUSSIAN = 5;
-    static int currentLanguage;
+    // The interface language of the run (a view of the run's context).
+    static constinit inline int& currentLanguage = RunContext::current().language;
 
     // Takes pointer input away from the clip, stops it and shows the current language.
     explicit LocalizedClip(std::shared_ptr<display::MovieClip> clip);

@@ -1,8 +1,8 @@
 #include "engine/gui/MainMenu.h"
 
-#include "Main.h"
 #include "art/Library.h"
 #include "engine/GameConst.h"
+#include "engine/Navigation.h"
 #include "engine/gui/ButtonSimple.h"
 #include "engine/gui/LocalizedClip.h"
 #include "engine/gui/brand/BrandButtonSimple.h"
@@ -15,17 +15,17 @@
 MainMenu::MainMenu()
     : AlphaHideMenu(art::Library::instance().createClip("MainMenuBack"), GameConst::SCREEN_W / 2.0,
                     GameConst::SCREEN_H / 2.0) {
-    using Switch = void (Main::*)(display::Event*);
-    const std::pair<const char*, Switch> actions[] = {{"achievement_menu", &Main::loadAchievementMenu},
-                                                      {"credits", &Main::loadCredits},
-                                                      {"newgame", &Main::loadLevelChooseMenu},
-                                                      {"editor", &Main::loadEditor}};
+    using Switch = void (Navigation::*)(display::Event*);
+    const std::pair<const char*, Switch> actions[] = {{"achievement_menu", &Navigation::loadAchievementMenu},
+                                                      {"credits", &Navigation::loadCredits},
+                                                      {"newgame", &Navigation::loadLevelChooseMenu},
+                                                      {"editor", &Navigation::loadEditor}};
     for (const auto& [name, action] : actions) {
         auto button = sprite->getChildByName<display::SimpleButton>(name);
         if (!button) continue;
         Switch run = action;
         buttons.push_back(std::make_shared<ButtonSimple>(button, [run](display::Event* e) {
-            if (Main::instance) (Main::instance->*run)(e);
+            if (Navigation* main = GameConst::mainGame) (main->*run)(e);
         }));
     }
     if (auto box = sprite->getChildByName<display::MovieClip>("box")) BDUtils::deepStop(*box);

@@ -14,7 +14,7 @@ class MenuManager {
   public:
     static MenuManager* instance;
 
-    // Needs mainGame and STAGE of GameConst set and GuiObject::init done. Shows nothing.
+    // Needs mainGame and STAGE of GameConst set. Shows nothing.
     MenuManager();
     MenuManager(const MenuManager&) = delete;
     MenuManager& operator=(const MenuManager&) = delete;

@@ -1,9 +1,9 @@
 #include "engine/gui/ZentoraMenu.h"
 
-#include "Main.h"
 #include "art/Library.h"
 #include "engine/CursorManager.h"
 #include "engine/GameConst.h"
+#include "engine/Navigation.h"
 #include "engine/gui/MenuManager.h"
 #include "engine/gui/brand/BrandConst.h"
 #include "platform/display/MouseEvent.h"
@@ -65,6 +65,6 @@ void ZentoraMenu::hide() {
     mainSprite.reset();
     art_.reset();
     if (MenuManager::instance) MenuManager::instance->currentMenu.reset();
-    if (Main::instance) Main::instance->loadIntroMenu();
+    if (GameConst::mainGame) GameConst::mainGame->loadIntroMenu();
     cursor(CursorManager::STATIC);
 }

@@ -1,17 +1,23 @@
 #include "engine/level/Level.h"
 
 #include "engine/GameConst.h"
-#include "engine/gui/MenuManager.h"
+#include "engine/Navigation.h"
 #include "platform/physics/World.h"
 
-Level* Level::instance = nullptr;
+namespace {
+
+void release(const Level* level) {
+    if (Level::instance == level) RunContext::current().level = nullptr;
+}
+
+} // namespace
 
 Level::Level(int levelIndex) : number(levelIndex) {
-    instance = this;
+    RunContext::current().level = this;
 }
 
 Level::~Level() {
-    if (instance == this) instance = nullptr;
+    release(this);
 }
 
 void Level::update() {
@@ -24,17 +30,17 @@ void Level::destroy() {
     destroyed_ = true;
     isOnPause = false;
     if (GameConst::world) GameConst::world->clear();
-    if (instance == this) instance = nullptr;
+    release(this);
 }
 
 void Level::changePause() {
     isOnPause = !isOnPause;
-    MenuManager* menus = MenuManager::instance;
-    if (!menus) return;
+    Navigation* main = GameConst::mainGame;
+    if (!main) return;
     if (isOnPause)
-        menus->show(menus->pauseMenu);
+        main->showPauseMenu();
     else
-        menus->closeCurrent();
+        main->closeCurrentMenu();
 }
 
 void Level::onSoundChange(bool) {}

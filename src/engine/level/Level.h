@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/RunContext.h"
+
 #include <array>
 
 // One level in play, reached by world objects and screens through the static instance. This holds
@@ -11,8 +13,9 @@ class Level {
     static constexpr double TIME_STEP_FACTOR = 1;
     static constexpr int ITERATIONS = 30;
 
-    // The level being played; set by the constructor, cleared by destroy when it still names that level.
-    static Level* instance;
+    // The level being played (a view of the run's context): set by the constructor, cleared by
+    // destroy when it still names that level.
+    static constinit inline Level* const& instance = RunContext::current().level;
 
     explicit Level(int levelIndex);
     Level(const Level&) = delete;
@@ -26,6 +29,8 @@ class Level {
     bool isDestroyed() const { return destroyed_; }
     // The status bar's restart: nothing here, the catalogue level and the test level say what it means.
     virtual void retryLevel() {}
+    // Whether this is the editor's test level, which plays without cursors, tutorial or saving.
+    virtual bool isEditorTestLevel() const { return false; }
     virtual void changePause();
     void stopTimer() {}
     // The player switched effects: onSoundChange of every live world object of the level. The object

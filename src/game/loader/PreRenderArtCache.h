@@ -16,7 +16,7 @@ class AsyncLoader;
 
 // The art cache as start-up drives it: the pre-render loader with its eleven tasks and a budget of
 // 100 ms a frame, then GameDataStore::initBds; the cursor pictures come from GameDataStore::cursors.
-// The program hands one to the shell (GameServices::createArtCache).
+// The program hands one to the shell (MainServices::createArtCache).
 class PreRenderArtCache : public ArtCache {
   public:
     // Makes the tasks (and the symbol instances they capture) now. Every symbol the cache captures

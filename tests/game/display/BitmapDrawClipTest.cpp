@@ -1,5 +1,6 @@
 #include "game/display/render/BitmapDrawClip.h"
 #include "RenderFixtures.h"
+#include "engine/RunContext.h"
 #include "game/display/render/StateClip.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
@@ -148,13 +149,12 @@ TEST(BitmapDrawClip, ChildrenAreDrawnAfterThePictureAtTheClipsPosition) {
 
 class Teleport : public ::testing::Test {
   protected:
-    void SetUp() override { CustomClip::setTweenEngine(&engine); }
-    void TearDown() override { CustomClip::setTweenEngine(nullptr); }
     void run(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 1.0 / 30)
             engine.update(1.0 / 30);
     }
     tween::TweenEngine engine;
+    RunContext::Scope context{{.tweens = &engine}};
 };
 
 TEST_F(Teleport, GlidesShrinksJumpsGrowsAndThenTheOwnerArrives) {

@@ -1,9 +1,8 @@
 #include "engine/gui/brand/BrandConst.h"
 
 #include "engine/GameSettings.h"
+#include "engine/RunContext.h"
 #include "platform/system/Links.h"
-
-const sys::Links* BrandConst::linkService = nullptr;
 
 const std::array<std::string, 2>& BrandConst::links() {
     static const std::array<std::string, 2> table = [] {
@@ -15,6 +14,7 @@ const std::array<std::string, 2>& BrandConst::links() {
 }
 
 void BrandConst::openPage(int index) {
-    if (index < 0 || index >= static_cast<int>(links().size()) || !linkService) return;
-    linkService->open(links()[static_cast<std::size_t>(index)]);
+    const sys::Links* service = RunContext::current().links;
+    if (index < 0 || index >= static_cast<int>(links().size()) || !service) return;
+    service->open(links()[static_cast<std::size_t>(index)]);
 }

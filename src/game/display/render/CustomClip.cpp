@@ -1,5 +1,6 @@
 #include "game/display/render/CustomClip.h"
 
+#include "engine/RunContext.h"
 #include "game/display/render/ClipOwner.h"
 #include "game/display/render/StateClip.h"
 #include "platform/display/DisplayObject.h"
@@ -12,8 +13,6 @@
 #include <string>
 
 namespace {
-
-tween::TweenEngine* engine_ = nullptr;
 
 // The blink: a step of 0.2 s; the tint takes 2 steps, its removal 1 step after a delay of 1.1 steps.
 constexpr double BLINK_STEP = 0.2;
@@ -42,17 +41,14 @@ const raster::ColorTransform& CustomClip::overTransform() {
     return over;
 }
 
-void CustomClip::setTweenEngine(tween::TweenEngine* engine) {
-    engine_ = engine;
-}
-
 tween::TweenEngine* CustomClip::tweenEngine() {
-    return engine_;
+    return RunContext::current().tweens;
 }
 
 tween::TweenEngine& CustomClip::requireEngine(const char* what) {
-    if (!engine_) throw std::logic_error(std::string(what) + ": no tween engine was given to CustomClip");
-    return *engine_;
+    tween::TweenEngine* engine = tweenEngine();
+    if (!engine) throw std::logic_error(std::string(what) + ": the run has no tween engine");
+    return *engine;
 }
 
 void CustomClip::blinkSprite(const std::shared_ptr<display::DisplayObject>& displayObject) {
@@ -159,7 +155,7 @@ void CustomClip::playFrom(int /*frame*/) {
 
 void CustomClip::destroy() {
     if (isDestroyed_) return;
-    if (engine_) engine_->killTweensOf(tweenTarget());
+    if (tween::TweenEngine* engine = tweenEngine()) engine->killTweensOf(tweenTarget());
     isDestroyed_ = true;
     for (auto& c : children_)
         c->destroy();

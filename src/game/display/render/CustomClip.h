@@ -32,11 +32,6 @@ class CustomClip : public std::enable_shared_from_this<CustomClip> {
     // The hover highlight shared by all clips: every colour channel x 0.75 + 63.75, alpha unchanged.
     static const raster::ColorTransform& overTransform();
 
-    // The engine that runs the teleport, blink and highlight tweens; set once by the shell. Without
-    // one those animations are refused (std::logic_error).
-    static void setTweenEngine(tween::TweenEngine* engine);
-    static tween::TweenEngine* tweenEngine();
-
     // Five pulses towards white and back, 2.1 s in all, on any display object.
     static void blinkSprite(const std::shared_ptr<display::DisplayObject>& displayObject);
 
@@ -100,6 +95,9 @@ class CustomClip : public std::enable_shared_from_this<CustomClip> {
   protected:
     // The liveness token of tweens that drive this clip's own fields.
     tween::Target tweenTarget() const { return life_.target(); }
+    // The run's tween engine (RunContext), which runs the teleport, blink and highlight tweens; none
+    // when the run has none.
+    static tween::TweenEngine* tweenEngine();
     // The engine, or std::logic_error naming what needed it.
     static tween::TweenEngine& requireEngine(const char* what);
 

@@ -14,21 +14,14 @@ class Mixer;
 }
 namespace sys {
 class Analytics;
-class Links;
 class LocalStore;
-class TimerService;
 class UsageTracker;
 } // namespace sys
-namespace tween {
-class TweenEngine;
-}
 
-// The platform services the game runs on, made by the program (or a test) and handed to Main. Every
-// pointer must outlive Main; the mixer may be none (no sound).
-struct GameServices {
-    sys::TimerService* timers = nullptr;
-    tween::TweenEngine* tweens = nullptr;
-    const sys::Links* links = nullptr;
+// What the program (or a test) hands to Main alone: the devices it drives itself and the factories of
+// what it makes. The services the whole run shares (timers, tweens, random source, links) are in the
+// run's context instead. Every pointer must outlive Main; the mixer and the cursors may be none.
+struct MainServices {
     app::NativeCursors* cursors = nullptr;
     audio::Mixer* mixer = nullptr;
     sys::UsageTracker* usageTracker = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/StartupWork.h"
+#include "StartupWork.h"
 
 #include <string>
 #include <vector>

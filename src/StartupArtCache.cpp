@@ -1,4 +1,4 @@
-#include "engine/StartupArtCache.h"
+#include "StartupArtCache.h"
 
 #include "art/Library.h"
 #include "platform/display/MovieClip.h"

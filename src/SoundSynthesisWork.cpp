@@ -1,4 +1,4 @@
-#include "engine/SoundSynthesisWork.h"
+#include "SoundSynthesisWork.h"
 
 #include "art/Library.h"
 

@@ -1,0 +1,87 @@
+#pragma once
+
+class Level;
+class Navigation;
+
+namespace display {
+class DisplayObjectContainer;
+}
+namespace physics {
+class World;
+}
+namespace sys {
+class Analytics;
+class Links;
+class Random;
+class TimerService;
+} // namespace sys
+namespace tween {
+class TweenEngine;
+}
+
+// The play counters kept in the progress record: five that only the record reads (GameConst's), then
+// the eight that the achievements test (AchievementManager's).
+struct PlayCounters {
+    double torchFired = 0;
+    double firesShoted = 0;
+    double boxesDestroyed = 0;
+    double explosionsCreated = 0;
+    double timerCount = 0;
+    double saveLevels = 0;
+    double burnedObjects = 0;
+    double explosions = 0;
+    double feedCount = 0;
+    double dieCount = 0;
+    double teleportCount = 0;
+    double clickCount = 0;
+    double waterBurned = 0;
+};
+
+// The state that the whole run shares: the platform services, what start-up creates, the level in
+// play, the interface language and the play counters. There is one context in the process; the
+// statics that the game's classes offer for it (GameConst::world, Level::instance,
+// AchievementManager::feedCount...) are views of its fields, so every service has one route.
+//
+// Who sets what: the program (or a test) installs the services with a Scope; Main::initGame sets
+// analytics, navigation, stage and world and its destructor clears them; a Level sets `level` when it
+// is built and clears it when it is destroyed. Pointers are not owned.
+struct RunContext {
+    sys::TimerService* timers = nullptr;
+    tween::TweenEngine* tweens = nullptr;
+    sys::Random* random = nullptr;
+    const sys::Links* links = nullptr;
+    sys::Analytics* analytics = nullptr;
+    // The application root, as screens and levels ask for switches (GameConst::mainGame).
+    Navigation* navigation = nullptr;
+    // The container that screens, the status bar and level views go into (GameConst::STAGE).
+    display::DisplayObjectContainer* stage = nullptr;
+    physics::World* world = nullptr;
+    Level* level = nullptr;
+    // 1 English, 2 Spanish, 3 French, 4 German, 5 Russian (LocalizedClip::currentLanguage).
+    int language = 1;
+    PlayCounters counters;
+
+    static constexpr RunContext& current() { return current_; }
+
+    // Installs a whole context for its lifetime (see below).
+    class Scope;
+
+  private:
+    static RunContext current_;
+};
+
+inline constinit RunContext RunContext::current_{};
+
+// Installs a whole context for its lifetime and puts back the one it replaced when it ends, so
+// nothing that a test or a run leaves in the shared state reaches the next one. Scopes nest. A test:
+//   RunContext::Scope run({.timers = &timers, .random = &random});
+class RunContext::Scope {
+  public:
+    explicit Scope(const RunContext& installed = {}) : saved_(current_) { current_ = installed; }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+    ~Scope() { current_ = saved_; }
+
+  private:
+    RunContext saved_;
+};
