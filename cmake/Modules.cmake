@@ -24,23 +24,25 @@ function(_guzzle_tests name sources deps)
   endif()
 endfunction()
 
-function(_guzzle_filter out)
-  cmake_parse_arguments(F "" "" "FILES;EXCLUDE" ${ARGN})
-  set(result)
-  foreach(f ${F_FILES})
-    set(keep TRUE)
-    foreach(e ${F_EXCLUDE})
-      file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${f})
-      string(FIND "${rel}" "${e}" pos)
-      if(pos EQUAL 0)
-        set(keep FALSE)
-      endif()
-    endforeach()
-    if(keep)
-      list(APPEND result ${f})
-    endif()
+# guzzle_layer_check(layer FILES ... TARGETS ...): before any of TARGETS compiles, checks that FILES
+# include nothing of a layer above `layer` (cmake/CheckLayers.cmake); the check runs again whenever
+# one of the files changes.
+function(guzzle_layer_check layer)
+  cmake_parse_arguments(M "" "" "FILES;TARGETS" ${ARGN})
+  set(list ${CMAKE_BINARY_DIR}/layers/${layer}.files)
+  set(stamp ${CMAKE_BINARY_DIR}/layers/${layer}.checked)
+  string(REPLACE ";" "\n" lines "${M_FILES}")
+  file(CONFIGURE OUTPUT ${list} CONTENT "${lines}\n" @ONLY)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DGUZZLE_ROOT=${PROJECT_SOURCE_DIR} -DLAYER=${layer} -DFILES=${list}
+            -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
+    DEPENDS ${M_FILES} ${list} ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake ${PROJECT_SOURCE_DIR}/cmake/Layers.cmake
+    COMMENT "Checking that the ${layer} layer includes nothing above it"
+    VERBATIM)
+  add_custom_target(guzzle_${layer}_includes DEPENDS ${stamp})
+  foreach(t ${M_TARGETS})
+    add_dependencies(${t} guzzle_${layer}_includes)
   endforeach()
-  set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
 # guzzle_platform_module(name DEPS ...): src/platform/<name>/*.cpp and tests/platform/<name>/*.cpp
@@ -50,25 +52,54 @@ function(guzzle_platform_module name)
   _guzzle_library(guzzle_${name} "${srcs}" "${M_DEPS}")
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/platform/${name}/*.cpp)
   _guzzle_tests(${name} "${tests}" "guzzle_${name}")
+  set_property(GLOBAL APPEND PROPERTY GUZZLE_PLATFORM_TARGETS guzzle_${name})
+  if(TARGET test_${name})
+    set_property(GLOBAL APPEND PROPERTY GUZZLE_PLATFORM_TARGETS test_${name})
+  endif()
 endfunction()
 
-# guzzle_source_module(name DIRS ... EXCLUDE ... TESTS ... EXCLUDE_TESTS ... DEPS ...)
-function(guzzle_source_module name)
-  cmake_parse_arguments(M "" "" "DIRS;EXCLUDE;TESTS;EXCLUDE_TESTS;DEPS" ${ARGN})
+# guzzle_check_platform(): the platform modules include nothing of the game (nor of the art).
+function(guzzle_check_platform)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/*.cpp
+       ${PROJECT_SOURCE_DIR}/src/platform/*.h ${PROJECT_SOURCE_DIR}/tests/platform/*.cpp
+       ${PROJECT_SOURCE_DIR}/tests/platform/*.h)
+  get_property(targets GLOBAL PROPERTY GUZZLE_PLATFORM_TARGETS)
+  guzzle_layer_check(platform FILES ${files} TARGETS ${targets})
+endfunction()
+
+# guzzle_layer(name DEPS ...): the library guzzle_<name> of every file of src/ in that layer
+# (cmake/Layers.cmake), linked to DEPS, which name only layers below it and platform modules; its
+# tests (those of tests/ in the layer) as test_<name>; and the check of both files' includes.
+function(guzzle_layer name)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE candidates CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h
+       ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.h)
   set(srcs)
-  foreach(d ${M_DIRS})
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${d}/*.cpp)
-    list(APPEND srcs ${found})
-  endforeach()
-  _guzzle_filter(srcs FILES ${srcs} EXCLUDE ${M_EXCLUDE})
-  _guzzle_library(guzzle_${name} "${srcs}" "${M_DEPS}")
   set(tests)
-  foreach(d ${M_TESTS})
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${d}/*.cpp)
-    list(APPEND tests ${found})
+  set(files)
+  foreach(f ${candidates})
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${f})
+    if(rel MATCHES "^(src|tests)/platform/" OR rel MATCHES "^tests/fixtures/" OR rel STREQUAL GUZZLE_PROGRAM)
+      continue()
+    endif()
+    guzzle_layer_of(${f} layer)
+    if(NOT layer STREQUAL name)
+      continue()
+    endif()
+    list(APPEND files ${f})
+    if(rel MATCHES "^src/.*\\.cpp$")
+      list(APPEND srcs ${f})
+    elseif(rel MATCHES "^tests/.*\\.cpp$")
+      list(APPEND tests ${f})
+    endif()
   endforeach()
-  _guzzle_filter(tests FILES ${tests} EXCLUDE ${M_EXCLUDE_TESTS} tests/fixtures)
+  _guzzle_library(guzzle_${name} "${srcs}" "${M_DEPS}")
   _guzzle_tests(${name} "${tests}" "guzzle_${name}")
+  set(targets guzzle_${name})
+  if(TARGET test_${name})
+    list(APPEND targets test_${name})
+  endif()
+  guzzle_layer_check(${name} FILES ${files} TARGETS ${targets})
 endfunction()
 
 # guzzle_programs(folder): one program per <folder>/*.cpp, built into <build>/<folder>/.
