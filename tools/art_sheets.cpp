@@ -1,12 +1,13 @@
 // Contact sheets of the asset library: every frame of a symbol in one PNG, to look at the art.
 //
-//   art_sheets OUT_FOLDER [SYMBOL...]
+//   art_sheets OUT_FOLDER [--zoom N] [SYMBOL...]
 //
 // Without symbol names every clip, button and picture of the library gets a sheet. Each sheet is
 // named after its symbol and holds a grid of cells, one per frame (a button: its up, over, down and
 // hit looks), each with its frame number and the registration point marked by a red cross. Clips
 // are sent to each frame in turn; clips nested in them advance one frame per frame, as they do while
-// the clip plays. Very large art is drawn scaled down to fit a cell; the title says so.
+// the clip plays. Very large art is drawn scaled down to fit a cell; --zoom N (2 to 4) draws small
+// art N times larger to look at its detail. The title says when art is scaled.
 
 #include "CairoPng.h"
 #include "art/Library.h"
@@ -20,6 +21,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -103,7 +105,8 @@ std::string fileNameFor(const std::string& symbol) {
 }
 
 // Draws the sheet of one symbol and writes it; throws on failure.
-void makeSheet(const art::Library& library, const std::string& name, const std::filesystem::path& folder) {
+void makeSheet(const art::Library& library, const std::string& name, const std::filesystem::path& folder,
+               double zoom) {
     const art::SymbolDefinition& d = library.get(name);
     std::vector<std::string> labels;
     std::shared_ptr<display::MovieClip> clip;
@@ -148,7 +151,7 @@ void makeSheet(const art::Library& library, const std::string& name, const std::
     });
     const display::Rectangle box = all.rect();
     const double side = std::max(box.width, box.height);
-    const double scale = side > MAX_CELL ? MAX_CELL / side : 1.0;
+    const double scale = side * zoom > MAX_CELL ? std::min(zoom, MAX_CELL / side) : zoom;
     const double cellW = std::max(90.0, std::ceil(box.width * scale) + 2 * PAD);
     const double cellH = std::ceil(box.height * scale) + 2 * PAD + LABEL;
     const int cols = std::clamp(static_cast<int>(MAX_SHEET_WIDTH / cellW), 1, std::max(1, count));
@@ -163,7 +166,7 @@ void makeSheet(const art::Library& library, const std::string& name, const std::
                         (d.kind == art::SymbolKind::Button ? " looks"
                          : count == 1                      ? " frame"
                                                            : " frames");
-    if (scale < 1) {
+    if (scale != 1) {
         char buf[32];
         std::snprintf(buf, sizeof buf, ", drawn at %.0f%%", scale * 100);
         title += buf;
@@ -222,7 +225,7 @@ void makeSheet(const art::Library& library, const std::string& name, const std::
 int main(int argc, char** argv) {
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
         std::fprintf(stderr,
-                     "usage: %s OUT_FOLDER [SYMBOL...]\n"
+                     "usage: %s OUT_FOLDER [--zoom N] [SYMBOL...]\n"
                      "Writes one PNG contact sheet per symbol (every art symbol when none is named).\n",
                      argv[0]);
         return 2;
@@ -237,8 +240,14 @@ int main(int argc, char** argv) {
     }
     const art::Library& library = art::Library::instance();
     std::vector<std::string> names;
-    for (int i = 2; i < argc; ++i)
+    double zoom = 1;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc) {
+            zoom = std::clamp(std::atof(argv[++i]), 1.0, 4.0);
+            continue;
+        }
         names.emplace_back(argv[i]);
+    }
     if (names.empty())
         for (const auto& n : library.names())
             if (library.get(n).kind != art::SymbolKind::Sound) names.push_back(n);
@@ -246,7 +255,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const auto& name : names) {
         try {
-            makeSheet(library, name, folder);
+            makeSheet(library, name, folder, zoom);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
             ++failures;

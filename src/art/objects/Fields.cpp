@@ -94,36 +94,43 @@ void fieldMarker(Graphics& g) {
 constexpr int WIND_FRAMES = 15;
 constexpr double TILE = 150;
 
+// Each streak is a light ribbon edged in a dark tone, so that the wind reads on light skies as well
+// as on dark walls.
 void windStreaks(Graphics& g, int f) {
     const double travel = TILE * phase(f, WIND_FRAMES);
     noLine(g);
-    for (int i = 0; i < 6; ++i) {
-        const double x0 = -33 + 13.2 * i;
-        const double len = 48 + 26 * hash(i, 4);
-        const double start = std::fmod(TILE * hash(i, 8) - travel + 2 * TILE, TILE);
-        const double width = 2.2 + 1.6 * hash(i, 6);
-        // A tapered ribbon that sways a little; it wraps around the tile's ends.
-        Poly left, right;
-        for (int k = 0; k <= 16; ++k) {
-            const double s = k / 16.0;
-            const double y = start + s * len;
-            const double x = x0 + 2.5 * std::sin(2 * PI * (y / TILE) * 2 + i);
-            const double w = width * std::sin(PI * s);
-            left.push_back({x - w, y});
-            right.push_back({x + w, y});
-        }
-        Poly ribbon = left;
-        for (auto it = right.rbegin(); it != right.rend(); ++it)
-            ribbon.push_back(*it);
-        for (double shift : {0.0, -TILE}) {
-            Poly moved;
-            for (const Pt& p : ribbon)
-                moved.push_back({p.x, p.y + shift});
-            const Poly piece = clipBand(moved, 0, TILE);
-            if (piece.size() < 3) continue;
-            g.beginFill(pal::WIND, 0.55);
-            polygon(g, piece);
-            g.endFill();
+    for (int edge = 1; edge >= 0; --edge) {
+        for (int i = 0; i < 6; ++i) {
+            const double x0 = -31.5 + 12.6 * i;
+            const double len = 48 + 26 * hash(i, 4);
+            const double start = std::fmod(TILE * hash(i, 8) - travel + 2 * TILE, TILE);
+            const double width = 2.2 + 1.6 * hash(i, 6) + 1.1 * edge;
+            // A tapered ribbon that sways a little; it wraps around the tile's ends.
+            Poly left, right;
+            for (int k = 0; k <= 16; ++k) {
+                const double s = k / 16.0;
+                const double y = start + s * len;
+                const double x = x0 + 2.5 * std::sin(2 * PI * (y / TILE) * 2 + i);
+                const double w = width * std::sin(PI * s);
+                left.push_back({x - w, y});
+                right.push_back({x + w, y});
+            }
+            Poly ribbon = left;
+            for (auto it = right.rbegin(); it != right.rend(); ++it)
+                ribbon.push_back(*it);
+            for (double shift : {0.0, -TILE}) {
+                Poly moved;
+                for (const Pt& p : ribbon)
+                    moved.push_back({p.x, p.y + shift});
+                const Poly piece = clipBand(moved, 0, TILE);
+                if (piece.size() < 3) continue;
+                if (edge)
+                    g.beginFill(mix(pal::STEEL_TEAL, pal::OUTLINE, 0.4), 0.45);
+                else
+                    g.beginFill(pal::WIND, 0.8);
+                polygon(g, piece);
+                g.endFill();
+            }
         }
     }
 }

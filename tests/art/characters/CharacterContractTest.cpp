@@ -9,6 +9,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -405,6 +406,43 @@ TEST(EffectArt, CapturedAnimationsShowFromTheirFirstFrameWithNothingNestedMoving
         c->gotoAndStop(1);
         EXPECT_FALSE(c->getRect(c.get()).isEmpty()) << name << " shows nothing when it starts";
     }
+}
+
+// The explosion fades out as one shape: wherever it is see-through, each row through its middle is
+// evenly see-through inside its outline. Separately transparent pieces would show where they overlap.
+TEST(EffectArt, ExplosionFadesAsOneShape) {
+    auto c = clip("ExplosionSprite");
+    constexpr int SIZE = 200;
+    int fading = 0;
+    for (int f = 1; f < c->totalFrames(); ++f) {
+        const Picture p = frameOf(*c, f);
+        auto alpha = [&](int x, int y) { return int(p.pixels[std::size_t(y) * SIZE + x] >> 24); };
+        int top = SIZE, bottom = -1, most = 0;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x)
+                if (alpha(x, y) > 8) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    most = std::max(most, alpha(x, y));
+                }
+        if (bottom < 0 || most >= 250) continue;
+        ++fading;
+        for (int y = top + (bottom - top) * 2 / 5; y <= top + (bottom - top) * 3 / 5; ++y) {
+            int first = -1, last = -1;
+            for (int x = 0; x < SIZE; ++x)
+                if (alpha(x, y) > 8) {
+                    if (first < 0) first = x;
+                    last = x;
+                }
+            int lo = 255, hi = 0;
+            for (int x = first + 6; x <= last - 6; ++x) {
+                lo = std::min(lo, alpha(x, y));
+                hi = std::max(hi, alpha(x, y));
+            }
+            if (last - first > 12) EXPECT_LE(hi - lo, 14) << "frame " << f << " row " << y;
+        }
+    }
+    EXPECT_GE(fading, 3);
 }
 
 // The liquid pass scales the disc and cuts the blurred stamps at blue levels 170, 157 and 144:

@@ -3,6 +3,7 @@
 #include "art/Library.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
 #include "platform/display/RenderContext.h"
 
@@ -76,6 +77,41 @@ inline std::vector<std::uint32_t> snapshot(display::DisplayObject& o, double x, 
         std::memcpy(&out[std::size_t(j) * w], data + std::size_t(j) * stride, std::size_t(w) * 4);
     cairo_surface_destroy(s);
     return out;
+}
+
+// The same over an opaque backdrop colour (0xRRGGBB): what the object looks like standing on it.
+inline std::vector<std::uint32_t> snapshotOver(display::DisplayObject& o, std::uint32_t backdrop, double x,
+                                               double y, int w, int h) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, ((backdrop >> 16) & 0xFF) / 255.0, ((backdrop >> 8) & 0xFF) / 255.0,
+                         (backdrop & 0xFF) / 255.0);
+    cairo_paint(cr);
+    display::RenderContext rc = display::RenderContext::fromCurrent(cr);
+    o.render(rc, display::Matrix(1, 0, 0, 1, -x, -y), 1.0);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    std::vector<std::uint32_t> out(std::size_t(w) * h);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int j = 0; j < h; ++j)
+        std::memcpy(&out[std::size_t(j) * w], data + std::size_t(j) * stride, std::size_t(w) * 4);
+    cairo_surface_destroy(s);
+    return out;
+}
+
+// The alpha-weighted middle of what the object paints into the box (x, y, w, h) of its frame.
+inline display::Point centroid(display::DisplayObject& o, double x, double y, int w, int h) {
+    const auto pixels = snapshot(o, x, y, w, h);
+    double sx = 0, sy = 0, total = 0;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            const double a = pixels[std::size_t(j) * w + i] >> 24;
+            sx += a * (x + i + 0.5);
+            sy += a * (y + j + 0.5);
+            total += a;
+        }
+    return total > 0 ? display::Point{sx / total, sy / total} : display::Point{x + w / 2.0, y + h / 2.0};
 }
 
 // The largest alpha (0..255) of any pixel the object paints into that box.

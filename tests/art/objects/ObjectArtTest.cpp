@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -182,6 +186,61 @@ TEST(ObjectArt, WindStaysInItsTile) {
     EXPECT_LE(cut.left(), -40);
     EXPECT_GE(cut.right(), 40);
     expectEdges(rect(*clipAt("PropellerMaskAlpha")), -50, -150, 50, 0, 0.01, "PropellerMaskAlpha");
+}
+
+// The wind is seen on the palest sky as well as on the darkest wall: on either, every frame changes
+// a visible share of its tile.
+TEST(ObjectArt, WindReadsOnLightAndDarkBackgrounds) {
+    auto tile = clipAt("WindTile");
+    auto wind = firstChildClip(*tile);
+    ASSERT_TRUE(wind);
+    for (std::uint32_t backdrop : {0xFFFFFFu, 0xD8ECE6u, 0x2B1B33u}) {
+        for (int f = 1; f <= wind->totalFrames(); ++f) {
+            wind->gotoAndStop(f);
+            int seen = 0;
+            const auto pixels = snapshotOver(*tile, backdrop, -40, 0, 80, 150);
+            for (std::uint32_t p : pixels) {
+                int diff = 0;
+                for (int shift : {0, 8, 16})
+                    diff = std::max(diff, std::abs(int((p >> shift) & 0xFF) - int((backdrop >> shift) & 0xFF)));
+                seen += diff >= 40;
+            }
+            EXPECT_GE(seen, int(pixels.size() / 50)) << std::hex << backdrop << std::dec << " frame " << f;
+        }
+    }
+}
+
+// A burning block turns with its body in play, so its fire has no up or down: flames reach out past
+// every edge, and neither the burning nor the collapsing picture drifts off the block's middle.
+TEST(ObjectArt, WoodFireHasNoUpOrDown) {
+    for (const char* name : {"WoodRectSprite", "WoodRectLargeSprite", "WoodCircleSprite", "WoodenBoxSprite",
+                             "WoodTriangleSprite"}) {
+        auto block = clipAt(name, 1);
+        const Rectangle shape = rect(*block);
+        const Rectangle box = shape.inflated(40, 40);
+        const auto middle = [&] {
+            return centroid(*block, box.x, box.y, int(box.width), int(box.height));
+        };
+        const display::Point whole = middle();
+        for (int state : {3, 4}) {
+            block->gotoAndStop(state);
+            auto clip = firstChildClip(*block);
+            for (int f = 1; f < clip->totalFrames(); ++f) {
+                clip->gotoAndStop(f);
+                const std::string at = std::string(name) + " state " + std::to_string(state) + " frame " +
+                                       std::to_string(f);
+                const display::Point c = middle();
+                EXPECT_NEAR(c.x, whole.x, 3) << at;
+                EXPECT_NEAR(c.y, whole.y, 3) << at;
+                if (state != 3) continue;
+                const Rectangle fire = bounds(*clip);
+                EXPECT_LE(fire.left(), shape.left() - 3) << at;
+                EXPECT_GE(fire.right(), shape.right() + 3) << at;
+                EXPECT_LE(fire.top(), shape.top() - 3) << at;
+                EXPECT_GE(fire.bottom(), shape.bottom() + 3) << at;
+            }
+        }
+    }
 }
 
 // Magnet bases over their physics polygon; fields a clip at child 0 that covers the sensor fan.

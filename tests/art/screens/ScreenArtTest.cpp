@@ -1,17 +1,13 @@
 #include "art/Library.h"
 #include "art/Palette.h"
-#include "platform/display/RenderContext.h"
+#include "art/objects/ArtProbe.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <vector>
 
 namespace {
 
@@ -50,29 +46,6 @@ TEST(ScreenArtTest, ScreensHaveTheFramesTheirCodeCountsOn) {
         EXPECT_EQ(framesOf(menu->getChildByName(c)), 5) << c;
 }
 
-// The pixels (premultiplied ARGB) of an object drawn over a backdrop colour (0 alpha: transparent)
-// into a w x h box whose top-left is (x, y) in the object's frame.
-std::vector<std::uint32_t> pixelsOver(display::DisplayObject& o, std::uint32_t backdrop, double x, double y, int w,
-                                      int h) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(s);
-    if (backdrop >> 24) {
-        cairo_set_source_rgb(cr, ((backdrop >> 16) & 0xFF) / 255.0, ((backdrop >> 8) & 0xFF) / 255.0,
-                             (backdrop & 0xFF) / 255.0);
-        cairo_paint(cr);
-    }
-    display::RenderContext rc = display::RenderContext::fromCurrent(cr);
-    o.render(rc, display::Matrix(1, 0, 0, 1, -x, -y), 1.0);
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
-    std::vector<std::uint32_t> out(std::size_t(w) * h);
-    for (int j = 0; j < h; ++j)
-        std::memcpy(&out[std::size_t(j) * w], cairo_image_surface_get_data(s) + j * cairo_image_surface_get_stride(s),
-                    std::size_t(w) * 4);
-    cairo_surface_destroy(s);
-    return out;
-}
-
 double luminance(std::uint32_t rgb) {
     auto lin = [](std::uint32_t c) {
         const double v = c / 255.0;
@@ -94,7 +67,7 @@ TEST(ScreenArtTest, FlagsStayInsideTheirRoundedFrames) {
         const display::Rectangle r = flag->getRect(flag.get());
         EXPECT_EQ(flag->getBounds(flag.get()), r.inflated(1, 1)) << name;
         const int w = int(std::ceil(r.width)), h = int(std::ceil(r.height));
-        const auto px = pixelsOver(*flag, 0, std::floor(r.x), std::floor(r.y), w, h);
+        const auto px = artprobe::snapshot(*flag, std::floor(r.x), std::floor(r.y), w, h);
         for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}}) {
             const std::uint32_t p = px[std::size_t(y) * w + x];
             const double a = (p >> 24) / 255.0;
@@ -110,9 +83,9 @@ TEST(ScreenArtTest, SponsorLockupReadsOnAnyBackdrop) {
     for (const char* name : {"PreloaderBrand", "IntroBrand", "MainMenuBrand"}) {
         auto logo = lib().create(name);
         const display::Rectangle r = logo->getRect(logo.get());
-        for (std::uint32_t backdrop : {0xFFFFFFFFu, 0xFF6CC24Au, 0xFF1F2A4Au}) {
+        for (std::uint32_t backdrop : {0xFFFFFFu, 0x6CC24Au, 0x1F2A4Au}) {
             // The plate beside the lettering, right of the text's end.
-            const auto px = pixelsOver(*logo, backdrop, r.right() - 6, r.y + r.height / 2, 1, 1);
+            const auto px = artprobe::snapshotOver(*logo, backdrop, r.right() - 6, r.y + r.height / 2, 1, 1);
             const std::uint32_t plate = px[0] & 0xFFFFFF;
             for (std::uint32_t letters : {art::palette::FIRE_YELLOW, art::palette::HIGHLIGHT})
                 EXPECT_GE(contrast(plate, letters), 4.5) << name << " on " << std::hex << backdrop;

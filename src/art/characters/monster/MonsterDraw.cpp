@@ -405,12 +405,18 @@ void drawExtras(Pen& pen, const Look& look, const Pose& p) {
 
 void drawSpeedLines(Pen& pen, const Look& look, double speed) {
     if (speed <= 0.02) return;
-    pen.lineStyle(3, palette::HIGHLIGHT, 0.65 * speed, display::CapsStyle::Round);
-    for (int i = 0; i < 3; ++i) {
-        const double y = look.top + 18 + i * 22.0;
-        const double x = -look.halfWidth - 8 - (i % 2) * 5;
-        pen.moveTo(x, y);
-        pen.lineTo(x - 14 - 6 * speed, y + 2);
+    // A white line on a dark edge reads on any background.
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 0)
+            pen.lineStyle(5, palette::OUTLINE, 0.45 * speed, display::CapsStyle::Round);
+        else
+            pen.lineStyle(2.6, palette::HIGHLIGHT, 0.9 * speed, display::CapsStyle::Round);
+        for (int i = 0; i < 3; ++i) {
+            const double y = look.top + 18 + i * 22.0;
+            const double x = -look.halfWidth - 8 - (i % 2) * 5;
+            pen.moveTo(x, y);
+            pen.lineTo(x - 14 - 6 * speed, y + 2);
+        }
     }
     pen.lineStyle();
 }
