@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace xml {
 namespace {
@@ -40,6 +41,27 @@ bool Element::isName(std::string_view name) {
 
 Element::Element(std::string_view name) : name_(name) {
     checkName(name, "element");
+}
+
+Element::Element(std::string_view name, std::vector<Attribute> attributes)
+    : name_(name), attributes_(std::move(attributes)) {
+    checkName(name, "element");
+    // A set only pays for itself past a handful of attributes.
+    constexpr std::size_t FEW = 16;
+    std::unordered_set<std::string_view> seen;
+    if (attributes_.size() > FEW) seen.reserve(attributes_.size());
+    for (std::size_t i = 0; i < attributes_.size(); ++i) {
+        const std::string& n = attributes_[i].name;
+        checkName(n, "attribute");
+        bool repeated = false;
+        if (attributes_.size() > FEW) {
+            repeated = !seen.insert(n).second;
+        } else {
+            for (std::size_t j = 0; j < i && !repeated; ++j)
+                repeated = attributes_[j].name == n;
+        }
+        if (repeated) throw std::invalid_argument("attribute " + n + " repeated in " + name_);
+    }
 }
 
 bool Element::has(std::string_view name) const {

@@ -20,6 +20,9 @@ class Element {
     // Names follow XML: a letter, '_' or ':' first, then letters, digits, '_', ':', '-' or '.'; bytes
     // above 127 (UTF-8) count as letters. Any other name throws std::invalid_argument.
     explicit Element(std::string_view name);
+    // An element with these attributes, in this order; a bad or repeated attribute name throws
+    // std::invalid_argument. Takes time linear in the number of attributes.
+    Element(std::string_view name, std::vector<Attribute> attributes);
 
     const std::string& name() const { return name_; }
 

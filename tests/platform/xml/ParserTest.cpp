@@ -26,6 +26,17 @@ TEST(ParserTest, ReportsWhereTheTextStopsBeingADocument) {
         {"repeated attribute", "<A>\n <B x='1' y='2' x='3'/></A>", 2, 3},
         {"unquoted attribute", "<A x=1/>", 1, 6},
         {"unclosed root", "<A><B/>", 1, 7},
+        {"a NUL byte in a value", std::string("<A v=\"ab\0cd\"/>", 14), 1, 9},
+        {"a NUL byte after the root", std::string("<A/>\n\0<B/>", 10), 2, 1},
+        {"a byte that starts no UTF-8 character", "<A v=\"\xC3\xA9\xFF\"/>", 1, 8},
+        {"an overlong form", "<A>\n<B v=\"\xC0\xAF\"/></A>", 2, 7},
+        {"an encoded surrogate", "<A v=\"\xED\xA0\x80\"/>", 1, 7},
+        {"beyond U+10FFFF", "<A v=\"\xF4\x90\x80\x80\"/>", 1, 7},
+        {"a sequence cut short", "<A v=\"\xE2\x82\"/>", 1, 7},
+        {"a reference to NUL", "<A>\n <B v=\"a&#0;b\"/></A>", 2, 3},
+        {"a reference to a surrogate", "<A v=\"&#xD800;\"/>", 1, 2},
+        {"a reference beyond U+10FFFF", "<A v=\"&#x110000;\"/>", 1, 2},
+        {"a reference that overflows", "<A v=\"&#99999999999999999999;\"/>", 1, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -47,6 +58,33 @@ TEST(ParserTest, AcceptsDeclarationsCommentsAndWhitespaceAroundTheRoot) {
     EXPECT_EQ(root.text("x"), "a&b");
     ASSERT_EQ(root.children().size(), 1u);
     EXPECT_EQ(root.children()[0].name(), "B");
+}
+
+TEST(ParserTest, ReplacesReferencesAndLeavesWhatIsNoReferenceAsWritten) {
+    const auto root = Parser::parse("<A a=\"&lt;&gt;&amp;&apos;&quot;\" b=\"&#65;&#x42;&#xe9;&#x1F600;&#9;\" "
+                                    "c=\"&#12a; &#; &amp &nbsp; a & b\" d=\"\xF0\x9F\x98\x80\"/>");
+    EXPECT_EQ(root.text("a"), "<>&'\"");
+    EXPECT_EQ(root.text("b"), "AB\xC3\xA9\xF0\x9F\x98\x80\t");
+    EXPECT_EQ(root.text("c"), "&#12a; &#; &amp &nbsp; a & b");
+    EXPECT_EQ(root.text("d"), "\xF0\x9F\x98\x80");
+}
+
+// Attributes in the thousands take the path that finds repeats through a set.
+TEST(ParserTest, ManyAttributesKeepTheirOrderAndARepeatIsFound) {
+    std::string text = "<A";
+    for (int i = 0; i < 2000; ++i)
+        text += " a" + std::to_string(i) + "='" + std::to_string(i) + "'";
+    const auto root = Parser::parse(text + "/>");
+    ASSERT_EQ(root.attributes().size(), 2000u);
+    EXPECT_EQ(root.attributes()[1999].name, "a1999");
+    EXPECT_EQ(root.integer("a1234"), 1234);
+    try {
+        Parser::parse("<R>\n" + text + " a1500='again'/></R>");
+        ADD_FAILURE() << "parsed";
+    } catch (const xml::ParseError& e) {
+        EXPECT_EQ(e.line(), 2);
+        EXPECT_NE(std::string(e.what()).find("a1500 repeated"), std::string::npos) << e.what();
+    }
 }
 
 TEST(ParserTest, RefusesDeepNestingAndLeavesEntitiesUnexpanded) {
