@@ -214,14 +214,14 @@ void Main::loadData() {
         *fields[i] = values.counters[i];
 }
 
-void Main::saveData() {
-    if (!record_) return;
+bool Main::saveData() {
+    if (!record_) return false;
     std::array<double, ProgressRecord::COUNTERS> values{};
     auto fields = counters();
     for (std::size_t i = 0; i < fields.size(); ++i)
         values[i] = *fields[i];
-    ProgressRecord::write(*record_, scoreArray, values, GameConst::numberOfLevels);
-    record_->flush();
+    ProgressRecord::write(*record_, scoreArray, values);
+    return record_->flush();
 }
 
 void Main::updateNumberOfCompletedLevels() {

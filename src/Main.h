@@ -57,7 +57,8 @@ class Main : public display::Sprite, public Navigation {
     void update();
 
     void loadData();
-    void saveData();
+    // False when the record could not be written (reported on standard error) or this run keeps none.
+    bool saveData();
     void updateNumberOfCompletedLevels();
     double totalStars() const;
 

@@ -23,11 +23,10 @@ ProgressRecord::Values ProgressRecord::read(const sys::LocalStore& store, int le
     Values v;
     if (store.has(SCORES)) {
         std::vector<double> scores;
-        if (std::optional<std::vector<double>> stored = store.numberList(SCORES)) {
-            scores = std::move(*stored);
-            if (static_cast<int>(scores.size()) > levels) scores.resize(static_cast<std::size_t>(levels));
-            for (double& s : scores)
-                s = soundStars(s);
+        if (auto stored = store.listEntries(SCORES)) {
+            scores.reserve(stored->size());
+            for (const std::optional<double>& s : *stored)
+                scores.push_back(s ? soundStars(*s) : 0.0);
         } else {
             scores.assign(static_cast<std::size_t>(levels), 0.0);
         }
@@ -41,12 +40,11 @@ ProgressRecord::Values ProgressRecord::read(const sys::LocalStore& store, int le
 }
 
 void ProgressRecord::write(sys::LocalStore& store, const std::vector<double>& scores,
-                           const std::array<double, COUNTERS>& counters, int levels) {
+                           const std::array<double, COUNTERS>& counters) {
     std::vector<double> sound;
-    const std::size_t n = std::min(scores.size(), static_cast<std::size_t>(levels));
-    sound.reserve(n);
-    for (std::size_t i = 0; i < n; ++i)
-        sound.push_back(soundStars(scores[i]));
+    sound.reserve(scores.size());
+    for (double s : scores)
+        sound.push_back(soundStars(s));
     store.setNumberList(SCORES, sound);
     for (int i = 0; i < COUNTERS; ++i)
         store.setNumber(COUNTER_KEYS[static_cast<std::size_t>(i)],

@@ -24,14 +24,15 @@ class ProgressRecord {
         std::array<double, COUNTERS> counters{};
     };
 
-    // `levels` is the length of a sound scores list: longer lists keep their first `levels` entries.
-    // An entry that is not a whole number of stars from 0 to MAX_STARS reads as 0; a scores value
-    // that is not a list of numbers reads as a list of zeros. A counter reads as 0 unless it is a
-    // finite number of at least 0.
+    // A stored scores list keeps all its entries, however many. An entry that is not a whole number
+    // of stars from 0 to MAX_STARS (text, a number out of range) reads as 0; a scores value that is
+    // not a list reads as `levels` zeros. A counter reads as 0 unless it is a finite number of at
+    // least 0. Each value is judged alone: a bad one never costs the others.
     static Values read(const sys::LocalStore& store, int levels);
-    // Sets all 14 keys. The values are checked as read() checks them, so nothing unsound is stored.
+    // Sets all 14 keys, the scores list whole. The values are checked as read() checks them, so
+    // nothing unsound is stored.
     static void write(sys::LocalStore& store, const std::vector<double>& scores,
-                      const std::array<double, COUNTERS>& counters, int levels);
+                      const std::array<double, COUNTERS>& counters);
 
     static double soundStars(double value);
     static double soundCounter(double value);

@@ -53,24 +53,25 @@ TEST_F(ProgressRecordTest, NoRecordIsAFirstRun) {
 }
 
 TEST_F(ProgressRecordTest, DamagedValuesReadAsTheirDefaults) {
-    // Entries 1 to 4 and 6 are damaged; the counters are missing, text, negative or sound.
-    writeFile(R"({"scores":[3,7,-1,2.5,1e308,2,1],"torchFired":"many","firesShoted":-4,"boxesDestroyed":12,)"
-              R"("timerCount":[1,2],"clickCount":1.5e3})");
+    // Entries 1 to 4, 6 and 7 are damaged; the counters are missing, text, negative, too large for a
+    // double or sound. One bad value never costs the others.
+    writeFile(R"({"scores":[3,7,-1,2.5,1e308,2,1,"three",1e309],"torchFired":"many","firesShoted":-4,)"
+              R"("boxesDestroyed":12,"explosionsCreated":1e309,"timerCount":[1,2],"clickCount":1.5e3})");
     sys::LocalStore store = open();
     ProgressRecord::Values v = ProgressRecord::read(store, 35);
     ASSERT_TRUE(v.scores.has_value());
-    EXPECT_EQ(*v.scores, (std::vector<double>{3, 0, 0, 0, 0, 2, 1}));
+    EXPECT_EQ(*v.scores, (std::vector<double>{3, 0, 0, 0, 0, 2, 1, 0, 0}));
     EXPECT_EQ(v.counters[0], 0);     // torchFired: text
     EXPECT_EQ(v.counters[1], 0);     // firesShoted: negative
     EXPECT_EQ(v.counters[2], 12);    // boxesDestroyed
-    EXPECT_EQ(v.counters[3], 0);     // explosionsCreated: missing
+    EXPECT_EQ(v.counters[3], 0);     // explosionsCreated: beyond a double
     EXPECT_EQ(v.counters[4], 0);     // timerCount: a list
+    EXPECT_EQ(v.counters[6], 0);     // burnedObjects: missing
     EXPECT_EQ(v.counters[11], 1500); // clickCount
 }
 
-TEST_F(ProgressRecordTest, ScoresInAnotherFormOrTooLong) {
-    for (const char* json :
-         {R"({"scores":"3,3,3"})", R"({"scores":[3,"three",3]})", R"({"scores":{"0":3}})"}) {
+TEST_F(ProgressRecordTest, ScoresInAnotherFormReadAsZerosAndALongListStaysWhole) {
+    for (const char* json : {R"({"scores":"3,3,3"})", R"({"scores":{"0":3}})"}) {
         writeFile(json);
         sys::LocalStore store = open();
         ProgressRecord::Values v = ProgressRecord::read(store, 35);
@@ -85,8 +86,8 @@ TEST_F(ProgressRecordTest, ScoresInAnotherFormOrTooLong) {
     writeFile(long40 + "]}");
     sys::LocalStore store = open();
     ProgressRecord::Values v = ProgressRecord::read(store, 35);
-    ASSERT_EQ(v.scores->size(), 35u);
-    for (int i = 0; i < 35; ++i)
+    ASSERT_EQ(v.scores->size(), 40u);
+    for (int i = 0; i < 40; ++i)
         EXPECT_EQ((*v.scores)[static_cast<size_t>(i)], i % 4) << i;
 }
 
@@ -94,18 +95,20 @@ TEST_F(ProgressRecordTest, WritesOnlySoundValuesAndReadsThemBack) {
     std::vector<double> scores(40, 2.0);
     scores[3] = 9;
     scores[4] = std::nan("");
+    scores[39] = 3;
     std::array<double, ProgressRecord::COUNTERS> counters{};
     for (int i = 0; i < ProgressRecord::COUNTERS; ++i)
         counters[static_cast<size_t>(i)] = i * 10;
     counters[5] = -std::numeric_limits<double>::infinity();
     {
         sys::LocalStore store = open();
-        ProgressRecord::write(store, scores, counters, 35);
+        ProgressRecord::write(store, scores, counters);
         ASSERT_TRUE(store.flush());
     }
     sys::LocalStore store = open();
     ProgressRecord::Values v = ProgressRecord::read(store, 35);
-    ASSERT_EQ(v.scores->size(), 35u);
+    ASSERT_EQ(v.scores->size(), 40u) << "a list longer than the catalogue is written back whole";
+    EXPECT_EQ((*v.scores)[39], 3);
     EXPECT_EQ((*v.scores)[2], 2);
     EXPECT_EQ((*v.scores)[3], 0);
     EXPECT_EQ((*v.scores)[4], 0);

@@ -1,5 +1,7 @@
 #include "platform/system/LocalStore.h"
 
+#include "platform/system/JsonReader.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +9,8 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -93,10 +97,13 @@ TEST_F(LocalStoreTest, WriteInterruptedBeforeTheRenameKeepsTheOldRecord) {
     EXPECT_EQ(readFile(file()), before);
     EXPECT_EQ(sys::LocalStore(folder, NAME).number("feedCount"), 7);
 
-    // A temporary file left by a crash is ignored and replaced by the next write.
+    // Temporary files left by a crash are ignored and cleared away; the next write replaces the record.
     writeFile(folder / (NAME + ".json.tmp"), "{ half writ");
+    writeFile(folder / (NAME + ".json.tmp-123-0"), "{ half writ");
     sys::LocalStore store(folder, NAME);
     EXPECT_EQ(store.number("feedCount"), 7);
+    EXPECT_FALSE(fs::exists(folder / (NAME + ".json.tmp")));
+    EXPECT_FALSE(fs::exists(folder / (NAME + ".json.tmp-123-0")));
     store.setNumber("feedCount", 8);
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(sys::LocalStore(folder, NAME).number("feedCount"), 8);
@@ -107,8 +114,18 @@ TEST_F(LocalStoreTest, DamagedFilesAreSetAsideReportedOnceAndTheRecordStartsEmpt
         const char* what;
         std::string content;
     };
-    const Case cases[] = {
-        {"truncated JSON", "{\"scores\": [1, 2"}, {"not an object", "[1, 2, 3]"}, {"empty", ""}};
+    auto nested = [](int depth) {
+        return "{\"x\": " + std::string(std::size_t(depth), '[') + std::string(std::size_t(depth), ']') + "}";
+    };
+    std::string oversized = "{\"scores\": [1]}";
+    oversized.resize(sys::LocalStore::MAX_FILE_BYTES + 1, ' ');
+    const Case cases[] = {{"truncated JSON", "{\"scores\": [1, 2"},
+                          {"not an object", "[1, 2, 3]"},
+                          {"empty", ""},
+                          {"nested one deeper than the limit", nested(sys::JsonReader::MAX_DEPTH)},
+                          {"nested 100 000 deep", nested(100'000)},
+                          {"larger than the limit", oversized},
+                          {"text that is not UTF-8", "{\"note\": \"\xC3\x28\"}"}};
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,10 +147,130 @@ TEST_F(LocalStoreTest, DamagedFilesAreSetAsideReportedOnceAndTheRecordStartsEmpt
     fs::create_directory(file());
     ::testing::internal::CaptureStderr();
     sys::LocalStore store(folder, NAME);
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("damaged-4"), std::string::npos);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("damaged-" + std::to_string(n + 1)),
+              std::string::npos);
     store.setNumber("x", 1);
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(sys::LocalStore(folder, NAME).number("x"), 1);
+}
+
+TEST_F(LocalStoreTest, NestingUpToTheLimitIsKeptAndWrittenBack) {
+    const int depth = sys::JsonReader::MAX_DEPTH - 1; // inside the record object
+    const std::string deep = std::string(std::size_t(depth), '[') + std::string(std::size_t(depth), ']');
+    writeFile(file(), "{\"x\": " + deep + "}");
+    sys::LocalStore store(folder, NAME);
+    store.setNumber("n", 1);
+    ASSERT_TRUE(store.flush());
+    auto json = nlohmann::json::parse(readFile(file()));
+    EXPECT_EQ(json["x"].dump(), deep);
+}
+
+TEST_F(LocalStoreTest, DamagedCopiesAreNeverOverwritten) {
+    for (int n = 1; n <= 999; ++n)
+        writeFile(fs::path(file().string() + ".damaged-" + std::to_string(n)), "copy " + std::to_string(n));
+    writeFile(file(), "{ damaged");
+    ::testing::internal::CaptureStderr();
+    {
+        sys::LocalStore store(folder, NAME);
+        ::testing::internal::GetCapturedStderr();
+        store.setNumber("x", 1);
+        EXPECT_TRUE(store.flush());
+    }
+    EXPECT_EQ(readFile(file().string() + ".damaged-1000"), "{ damaged");
+    EXPECT_EQ(readFile(file().string() + ".damaged-999"), "copy 999");
+}
+
+TEST_F(LocalStoreTest, ANumberBeyondADoubleReadsAsMissingAndTheRestStays) {
+    writeFile(file(),
+              R"({"big": 1e309, "small": -1e400, "n": 2, "list": [1, -1e999, 3], "note": "\u00e9\n"})");
+    ::testing::internal::CaptureStderr();
+    sys::LocalStore store(folder, NAME);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the record is not damaged";
+    EXPECT_EQ(store.number("big"), std::nullopt);
+    EXPECT_EQ(store.number("small"), std::nullopt);
+    EXPECT_EQ(store.number("n"), 2);
+    EXPECT_EQ(store.listEntries("list"), (std::vector<std::optional<double>>{1, std::nullopt, 3}));
+    EXPECT_EQ(store.numberList("list"), std::nullopt);
+    store.setNumber("n", 3);
+    ASSERT_TRUE(store.flush());
+    auto json = nlohmann::json::parse(readFile(file()));
+    EXPECT_EQ(json["n"], 3);
+    EXPECT_EQ(json["note"], "\xC3\xA9\n");
+}
+
+// While one store keeps the record, a second one on the same record (another running copy of the
+// program) reads it but never writes, renames or removes anything.
+TEST_F(LocalStoreTest, ASecondStoreOnAHeldRecordReadsButNeverWrites) {
+    sys::LocalStore first(folder, NAME);
+    first.setNumber("feedCount", 7);
+    ASSERT_TRUE(first.flush());
+    const std::string kept = readFile(file());
+    {
+        ::testing::internal::CaptureStderr();
+        sys::LocalStore second(folder, NAME);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("another running program"), std::string::npos) << err;
+        EXPECT_NE(err.find("will not be saved"), std::string::npos) << err;
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << "said once: " << err;
+        EXPECT_FALSE(second.writable());
+        EXPECT_EQ(second.number("feedCount"), 7) << "it plays with the progress as it stands";
+        second.setNumber("feedCount", 99);
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(second.flush());
+        EXPECT_FALSE(second.flush());
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "not said again";
+        EXPECT_EQ(readFile(file()), kept);
+    }
+    first.setNumber("feedCount", 8);
+    EXPECT_TRUE(first.flush());
+    EXPECT_EQ(sys::LocalStore(folder, NAME).number("feedCount"), 8);
+}
+
+TEST_F(LocalStoreTest, ALinkPlantedAtATemporaryNameIsNeverWrittenThrough) {
+    const fs::path victim = folder / "victim.txt";
+    writeFile(victim, "precious");
+    sys::LocalStore store(folder, NAME);
+    fs::create_symlink(victim, folder / (NAME + ".json.tmp"));
+    store.setNumber("x", 1);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readFile(victim), "precious");
+    EXPECT_FALSE(fs::is_symlink(file()));
+    EXPECT_EQ(sys::LocalStore(folder, NAME).number("x"), 1);
+}
+
+// Runs as an ordinary user for its lifetime, so that file permissions apply even to root; ok is false
+// when the privileges cannot be dropped.
+struct Unprivileged {
+    const uid_t was = ::geteuid();
+    const bool ok = was != 0 || ::seteuid(65534) == 0;
+    ~Unprivileged() {
+        if (was == 0 && ok) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
+    }
+};
+
+TEST_F(LocalStoreTest, ARecordThatCannotBeReadIsLeftAsItIsAndNeverReplaced) {
+    const std::string stored = R"({"feedCount": 5})";
+    writeFile(file(), stored);
+    fs::permissions(file(), fs::perms::none);
+    fs::permissions(folder, fs::perms::all);
+    {
+        Unprivileged user;
+        if (!user.ok) GTEST_SKIP() << "the test cannot give up root's privileges here";
+        ::testing::internal::CaptureStderr();
+        sys::LocalStore store(folder, NAME);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("cannot be read"), std::string::npos) << err;
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << "one report: " << err;
+        EXPECT_FALSE(store.has("feedCount"));
+        store.setNumber("feedCount", 1);
+        EXPECT_FALSE(store.flush());
+    }
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readFile(file()), stored);
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".damaged"), std::string::npos) << entry.path();
 }
 
 TEST_F(LocalStoreTest, KeepsValuesOfOtherKindsItDoesNotRead) {
