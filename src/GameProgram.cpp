@@ -55,6 +55,12 @@ GameProgram::GameProgram(Config config)
     : config_(std::move(config)),
       stage_(std::make_shared<display::Stage>(GameConst::SCREEN_W, GameConst::SCREEN_H)),
       random_(config_.headless ? HEADLESS_SEED : sys::Random::entropySeed()),
+      links_(config_.headless ? sys::Links([this](const std::string& url) {
+          recordedLinks_.push_back(url);
+          std::cout << "link not opened in a headless run: " << url << "\n";
+          return true;
+      })
+                              : sys::Links()),
       run_({.timers = &timers_, .tweens = &tweens_, .random = &random_, .links = &links_}) {
     dataDir_ = config_.dataDir;
     if (dataDir_.empty()) {
@@ -139,8 +145,9 @@ void GameProgram::frame(double nowMs) {
     tweens_.update(dt / 1000.0);
 }
 
-void GameProgram::shutdown() {
-    if (Main* m = main(); m && m->gameStarted()) m->saveData();
+bool GameProgram::shutdown() {
+    Main* m = main();
+    return !(m && m->gameStarted()) || m->saveData();
 }
 
 void GameProgram::useNativeCursors(app::NativeCursors* cursors) {

@@ -12,6 +12,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 class Main;
 class Preloader;
@@ -44,12 +46,14 @@ class GameProgram : public app::Program {
 
     display::Stage& stage() override { return *stage_; }
     void frame(double nowMs) override;
-    // Writes the progress record, once the game has read it.
-    void shutdown() override;
+    // Writes the progress record, once the game has read it; false when that failed.
+    bool shutdown() override;
     void useNativeCursors(app::NativeCursors* cursors) override;
 
     Main* main() const;
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    // Headless runs open no links: each address asked for is kept here and printed on standard output.
+    const std::vector<std::string>& recordedLinks() const { return recordedLinks_; }
 
   private:
     std::shared_ptr<Main> makeMain(std::shared_ptr<display::MovieClip> loaderArt);
@@ -63,6 +67,7 @@ class GameProgram : public app::Program {
     sys::TimerService timers_{frameClock_};
     tween::TweenEngine tweens_;
     sys::Random random_;
+    std::vector<std::string> recordedLinks_;
     sys::Links links_;
     sys::OfflineUsageTracker usageTracker_;
     // The services above are the run's shared ones for as long as the program lives.

@@ -1,9 +1,11 @@
 #include "GameProgram.h"
 #include "Main.h"
 #include "art/Library.h"
+#include "engine/achievement/AchievementManager.h"
 #include "engine/gui/MenuManager.h"
 #include "engine/gui/ZentoraMenu.h"
 #include "platform/app/HeadlessDriver.h"
+#include "platform/system/LocalStore.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +14,33 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// Runs the game headless through both continue buttons of the loader to the sponsor splash, then
+// `after` frames more; each of `events` ("click X Y") is applied that many frames after the splash.
+int runToTheSplash(GameProgram& program, std::ostream& log, int after,
+                   const std::vector<std::pair<int, std::string>>& events = {}) {
+    // The loader's work is one sound a frame here; its continue button shows when that is done.
+    const int ready = static_cast<int>(art::Library::instance().names(art::SymbolKind::Sound).size()) + 2;
+    const int splash = ready + 3;
+    std::ostringstream text;
+    text << ready << " click 350 387\n" << splash << " click 350 387\n";
+    for (const auto& [frame, event] : events)
+        text << splash + frame << " " << event << "\n";
+    app::InputScriptResult script = app::parseInputScript(text.str());
+    EXPECT_EQ(script.error, "");
+    app::Options options;
+    options.frames = splash + after;
+    app::HeadlessDriver driver(program, options, std::move(script.script));
+    return driver.run(log);
+}
 
 TEST(HeadlessRunTest, FromTheLoaderThroughBothContinuesToTheSplashAndTheRecordAtQuit) {
     const fs::path dir = fs::temp_directory_path() / ("headless-run-" + std::to_string(::getpid()));
@@ -27,18 +50,18 @@ TEST(HeadlessRunTest, FromTheLoaderThroughBothContinuesToTheSplashAndTheRecordAt
         config.headless = true;
         config.dataDir = dir;
         GameProgram program(config);
-        // The loader's work is one sound a frame here; its continue button shows when that is done.
-        const int ready = static_cast<int>(art::Library::instance().names(art::SymbolKind::Sound).size()) + 2;
-        std::ostringstream text;
-        text << ready << " click 350 387\n" << ready + 3 << " click 350 387\n";
-        app::InputScriptResult script = app::parseInputScript(text.str());
-        ASSERT_TRUE(script.error.empty()) << script.error;
-        app::Options options;
-        options.frames = ready + 20;
-        app::HeadlessDriver driver(program, options, std::move(script.script));
         std::ostringstream log;
-        EXPECT_EQ(driver.run(log), 0);
+        ::testing::internal::CaptureStdout();
+        // The third click, on the sponsor splash, asks for the sponsor's page.
+        EXPECT_EQ(runToTheSplash(program, log, 17, {{3, "click 350 262"}}), 0);
+        const std::string out = ::testing::internal::GetCapturedStdout();
         EXPECT_EQ(log.str().find("never reached"), std::string::npos) << log.str();
+        // Headless runs never start a browser: the link is kept and printed instead.
+        ASSERT_EQ(program.recordedLinks().size(), 1u);
+        EXPECT_EQ(program.recordedLinks()[0].rfind("https://", 0), 0u) << program.recordedLinks()[0];
+        EXPECT_NE(out.find("link not opened in a headless run: " + program.recordedLinks()[0]),
+                  std::string::npos)
+            << out;
 
         Main* main = program.main();
         ASSERT_NE(main, nullptr);
@@ -55,6 +78,39 @@ TEST(HeadlessRunTest, FromTheLoaderThroughBothContinuesToTheSplashAndTheRecordAt
     EXPECT_EQ(record.size(), 14u);
     EXPECT_EQ(MenuManager::instance, nullptr);
     EXPECT_EQ(Main::instance, nullptr);
+    fs::remove_all(dir);
+}
+
+// A second copy of the game started while one runs plays with the progress as it stands, says once
+// that it will not save, leaves the record alone and exits with the status of an unsaved run.
+TEST(HeadlessRunTest, ASecondRunningCopyPlaysButNeverWritesTheRecord) {
+    const fs::path dir = fs::temp_directory_path() / ("headless-second-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    sys::LocalStore running(dir, "Guzzlewump_0.9915");
+    running.setNumberList("scores", {3, 2});
+    running.setNumber("feedCount", 41);
+    ASSERT_TRUE(running.flush());
+    const auto recordText = [&] {
+        std::ifstream in(running.filePath());
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string kept = recordText();
+    {
+        GameProgram::Config config;
+        config.headless = true;
+        config.dataDir = dir;
+        GameProgram program(config);
+        std::ostringstream log;
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(runToTheSplash(program, log, 3), app::HeadlessDriver::EXIT_NOT_SAVED);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("another running program"), std::string::npos) << err;
+        EXPECT_EQ(err.find("will not be saved"), err.rfind("will not be saved")) << "said once: " << err;
+        ASSERT_NE(program.main(), nullptr);
+        EXPECT_EQ(program.main()->totalStars(), 5);
+        EXPECT_EQ(AchievementManager::feedCount, 41);
+    }
+    EXPECT_EQ(recordText(), kept);
     fs::remove_all(dir);
 }
 

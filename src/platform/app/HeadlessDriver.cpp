@@ -8,8 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <iostream>
 
 namespace app {
 
@@ -61,20 +60,20 @@ int HeadlessDriver::run(std::ostream& log) {
     const int frames = options_.frames.value_or(DEFAULT_FRAMES);
     display::Stage& stage = program_.stage();
     StageSurface surface(stage.stageWidth(), stage.stageHeight());
-    bool wantsAnyPng = options_.pngEvery > 0 || !options_.pngAt.empty();
-    if (wantsAnyPng) {
+    bool outputFailed = false;
+    if (options_.pngEvery > 0 || !options_.pngAt.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options_.outDir, ec);
         if (ec) {
-            log << "cannot create " << options_.outDir << ": " << ec.message() << "\n";
-            return 1;
+            std::cerr << "cannot create " << options_.outDir << ": " << ec.message() << "\n";
+            outputFailed = true;
         }
     }
     size_t next = 0;
     int pngs = 0;
     int errors = 0;
     int frame = 0;
-    for (; frame < frames && !program_.quitRequested(); ++frame) {
+    for (; !outputFailed && frame < frames && !program_.quitRequested(); ++frame) {
         bool ok = guardFrame(frame, [&] {
             while (next < script_.events.size() && script_.events[next].frame <= frame)
                 applyEvent(script_.events[next++]);
@@ -89,35 +88,34 @@ int HeadlessDriver::run(std::ostream& log) {
         std::string path = (std::filesystem::path(options_.outDir) / name).string();
         std::string error = surface.writePng(path);
         if (!error.empty()) {
-            log << error << "\n";
-            return 1;
+            std::cerr << error << "\n";
+            outputFailed = true;
+            continue; // counts this frame as run, then stops
         }
         log << "frame " << frame << ": wrote " << path << "\n";
         ++pngs;
     }
-    program_.shutdown();
+    const bool saved = program_.shutdown();
     log << "headless run: " << frame << " frames, " << pngs << " PNG files";
     if (next < script_.events.size())
         log << ", " << (script_.events.size() - next) << " script events never reached";
     if (errors) log << ", " << errors << " frames with errors";
+    if (!saved) log << ", progress not saved";
     log << "\n";
-    return errors ? 3 : 0;
+    if (outputFailed) return EXIT_OUTPUT_FAILED;
+    if (errors) return EXIT_FRAME_ERRORS;
+    if (!saved) return EXIT_NOT_SAVED;
+    return 0;
 }
 
 int runHeadless(Program& program, const Options& options, std::ostream& log) {
     InputScript script;
     if (!options.scriptPath.empty()) {
-        std::ifstream in(options.scriptPath, std::ios::binary);
-        if (!in) {
-            log << "cannot read the input script " << options.scriptPath << "\n";
-            return 2;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        InputScriptResult parsed = parseInputScript(text.str());
+        InputScriptResult parsed = readInputScriptFile(options.scriptPath);
         if (!parsed.error.empty()) {
-            log << options.scriptPath << ": " << parsed.error << "\n";
-            return 2;
+            std::cerr << parsed.error << "\n";
+            program.shutdown();
+            return HeadlessDriver::EXIT_BAD_INPUT;
         }
         script = std::move(parsed.script);
     }

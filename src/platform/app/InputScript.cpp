@@ -4,10 +4,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace app {
 namespace {
@@ -17,11 +23,13 @@ std::string lower(std::string s) {
     return s;
 }
 
-bool readNumber(std::istringstream& in, double& out) {
+// A decimal number within limit of 0.
+bool readNumber(std::istringstream& in, double& out, double limit) {
     std::string word;
     if (!(in >> word)) return false;
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-    return ec == std::errc() && end == word.data() + word.size() && std::isfinite(out);
+    return ec == std::errc() && end == word.data() + word.size() && std::isfinite(out) &&
+           std::fabs(out) <= limit;
 }
 
 bool readInt(const std::string& word, int& out) {
@@ -39,6 +47,11 @@ uint32_t charCodeFor(int keyCode, bool shift) {
         return static_cast<uint32_t>(keyCode);
     if (keyCode == K::DELETE_KEY) return 127;
     return 0;
+}
+
+std::string range(double limit) {
+    const std::string n = std::to_string(static_cast<long long>(limit));
+    return " from -" + n + " to " + n;
 }
 
 } // namespace
@@ -77,6 +90,8 @@ InputScriptResult parseInputScript(const std::string& text) {
     };
     while (std::getline(lines, line)) {
         ++lineNo;
+        if (lineNo > InputScriptLimits::MAX_LINES)
+            return fail("more than " + std::to_string(InputScriptLimits::MAX_LINES) + " lines");
         // `#` opens a comment, except inside the text of a `type` event.
         bool isType = false;
         {
@@ -92,13 +107,16 @@ InputScriptResult parseInputScript(const std::string& text) {
         if (!readInt(frameWord, e.frame) || e.frame < 0) return fail("a line starts with a frame number");
         if (!(in >> verb)) return fail("an event is missing after the frame number");
         verb = lower(verb);
-        auto readXY = [&]() { return readNumber(in, e.x) && readNumber(in, e.y); };
+        auto readXY = [&]() {
+            return readNumber(in, e.x, InputScriptLimits::MAX_COORDINATE) &&
+                   readNumber(in, e.y, InputScriptLimits::MAX_COORDINATE);
+        };
         auto push = [&](ScriptEvent::Kind kind) {
             e.kind = kind;
             result.script.events.push_back(e);
         };
         if (verb == "move" || verb == "down" || verb == "up" || verb == "click") {
-            if (!readXY()) return fail(verb + " needs X and Y");
+            if (!readXY()) return fail(verb + " needs X and Y" + range(InputScriptLimits::MAX_COORDINATE));
             if (verb == "move") push(ScriptEvent::Kind::Move);
             else if (verb == "down") push(ScriptEvent::Kind::Down);
             else if (verb == "up") push(ScriptEvent::Kind::Up);
@@ -108,7 +126,9 @@ InputScriptResult parseInputScript(const std::string& text) {
             }
         } else if (verb == "wheel") {
             double d = 0;
-            if (!readXY() || !readNumber(in, d)) return fail("wheel needs X, Y and a delta");
+            if (!readXY() || !readNumber(in, d, InputScriptLimits::MAX_WHEEL_DELTA) || d != std::floor(d))
+                return fail("wheel needs X and Y" + range(InputScriptLimits::MAX_COORDINATE) +
+                            " and a whole-number delta" + range(InputScriptLimits::MAX_WHEEL_DELTA));
             e.wheelDelta = static_cast<int>(d);
             push(ScriptEvent::Kind::Wheel);
         } else if (verb == "keydown" || verb == "keyup" || verb == "key") {
@@ -154,6 +174,40 @@ InputScriptResult parseInputScript(const std::string& text) {
     }
     std::stable_sort(result.script.events.begin(), result.script.events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+    return result;
+}
+
+InputScriptResult readInputScriptFile(const std::string& path) {
+    InputScriptResult result;
+    auto fail = [&](const std::string& message) {
+        result.error = path + ": " + message;
+        return result;
+    };
+    // Without blocking, so that a pipe with no writer is refused below instead of waiting for one.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return fail(std::string("cannot open the input script: ") + std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return fail(std::string("cannot read the input script: ") + std::strerror(errno));
+    if (!S_ISREG(info.st_mode)) return fail("the input script is not a regular file");
+    const std::size_t limit = InputScriptLimits::MAX_BYTES;
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(std::string("cannot read the input script: ") + std::strerror(errno));
+        if (n == 0) break;
+        if (text.size() + std::size_t(n) > limit)
+            return fail("the input script is larger than " + std::to_string(limit) + " bytes");
+        text.append(buffer, std::size_t(n));
+    }
+    result = parseInputScript(text);
+    if (!result.error.empty()) result.error = path + ": " + result.error;
     return result;
 }
 

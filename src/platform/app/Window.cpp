@@ -236,9 +236,9 @@ int runWindowed(Program& program, const Options&) {
         SDL_RenderCopy(w.renderer, w.texture, nullptr, &dest);
         SDL_RenderPresent(w.renderer);
     }
-    program.shutdown();
+    const bool saved = program.shutdown();
     program.useNativeCursors(nullptr);
-    return 0;
+    return saved ? 0 : EXIT_NOT_SAVED;
 }
 
 } // namespace app

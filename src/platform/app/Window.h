@@ -8,7 +8,8 @@ namespace app {
 class Program;
 
 // Opens the SDL window and runs the program at a fixed 30 frames a second until it asks to quit
-// or the window closes. Returns the exit status. When no display can be opened, writes one line
+// or the window closes. Returns the exit status: EXIT_NOT_SAVED when the program's normal quit could
+// not save, else 0. When no display can be opened, writes one line
 // saying so (with the headless form) and returns 1 without touching the program.
 int runWindowed(Program& program, const Options& options);
 
