@@ -199,10 +199,10 @@ void lineup(const std::filesystem::path& folder, const std::string& file, int co
 }
 
 void lineups(const std::filesystem::path& folder) {
-    static const int states[] = {1, 2, 4, 7, 8, 12};
+    static const int states[] = {1, 2, 3, 7, 8, 12};
     lineup(folder, "Monsters.png", 6, 6, 120, 150, [](display::Sprite& root, int r, int c, double x, double y) {
-        place(root, "MonsterSprite" + std::to_string(r + 1), x, y + 92, states[c], 3);
-        if (states[c] != 7) place(root, "MonsterBarSpriteX", x, y + 92 - 65, 60);
+        place(root, "MonsterSprite" + std::to_string(r + 1), x, y + 92, states[c], states[c] == 3 ? 30 : 5);
+        place(root, "MonsterBarSpriteX", x, y + 92 - 65, 60);
     });
     lineup(folder, "Professors.png", 6, 4, 90, 100, [](display::Sprite& root, int r, int c, double x, double y) {
         place(root, "Professor" + std::to_string(r + 1) + "Sprite", x, y + 55, c + 1, 2);

@@ -19,6 +19,7 @@ constexpr std::uint32_t MONSTER_PINK = 0xF57BB5;
 constexpr std::uint32_t MONSTER_ORANGE = 0xFF9F38;
 constexpr std::uint32_t MONSTER_PURPLE = 0xA77BF0;
 constexpr std::uint32_t MONSTER_YELLOW = 0xFFD93D;
+constexpr std::uint32_t MONSTER_TEAL = 0x3CC8B2; // far from the liquid's violet, unlike a purple monster
 constexpr std::uint32_t MOUTH = 0x8C1F3A;
 constexpr std::uint32_t TONGUE = 0xFF6F91;
 constexpr std::uint32_t EYE_WHITE = 0xFFFFFF;

@@ -2,6 +2,7 @@
 
 #include "art/Palette.h"
 #include "art/characters/Motion.h"
+#include "art/objects/Brush.h"
 
 #include <cmath>
 #include <vector>
@@ -15,8 +16,7 @@ using paint::Pt;
 namespace {
 
 constexpr double DEG = motion::PI / 180;
-constexpr double WIDEST_Y = 4;
-constexpr double BOTTOM_Y = 34;
+constexpr double WIDEST_Y = 4; // below this the belly swells with each breath
 
 struct Colours {
     Colour body, light, shade, belly, limb, accent;
@@ -35,31 +35,24 @@ Colours coloursOf(const Look& look, double pale) {
 }
 
 std::vector<Pt> bodyOutline(const Look& look, double breathe) {
-    std::vector<Pt> pts;
-    const int n = 20;
-    const double top = WIDEST_Y - look.top, bottom = BOTTOM_Y - WIDEST_Y;
-    pts.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        const double t = 2 * motion::PI * i / n;
-        const double s = std::sin(t), c = std::cos(t);
-        double x = look.halfWidth * c;
-        double y = WIDEST_Y + (s < 0 ? top : bottom) * s;
-        if (s < 0) x *= 1 - look.taper * 0.35 * s * s;
-        // The belly swells a little with each breath.
-        if (s > 0) x *= 1 + 0.025 * breathe * s;
-        // A flatter bottom to stand on.
-        if (s > 0.7) y = BOTTOM_Y - (BOTTOM_Y - y) * 0.6;
-        pts.push_back({x, y});
-    }
+    const std::vector<Pt>& half = look.halfOutline;
+    std::vector<Pt> pts(half);
+    for (std::size_t i = half.size() - 2; i >= 1; --i)
+        pts.push_back({-half[i].x, half[i].y});
+    // The belly swells a little with each breath.
+    const double bottom = half.back().y;
+    for (Pt& p : pts)
+        if (p.y > WIDEST_Y) p.x *= 1 + 0.025 * breathe * (p.y - WIDEST_Y) / (bottom - WIDEST_Y);
     return pts;
 }
 
 // The feet (they swing with `kick`), grown by `grow` for their dark copies.
-void feet(Pen& pen, double kick, double grow) {
+void feet(Pen& pen, double kick, double grow, double scale) {
+    const double rx = 12 * scale, ry = 7.5;
     for (int side = -1; side <= 1; side += 2) {
         pen.save();
         pen.rotateAbout(side * 14, 30, side * kick * 22 * DEG);
-        pen.drawEllipse(side * 17 - 12 - grow, 41 - 7.5 - grow, 24 + 2 * grow, 15 + 2 * grow);
+        pen.drawEllipse(side * 17 - rx - grow, 41 - ry - grow, 2 * (rx + grow), 2 * (ry + grow));
         pen.restore();
     }
 }
@@ -69,7 +62,8 @@ void feet(Pen& pen, double kick, double grow) {
 // ones are drawn whole, in front. Both arms share each fill: the dark copies under the arms, the
 // arms, the dark copies under the hands, the hands.
 // Behind the body, the feet share the fills of the hanging hands (they never overlap).
-void drawArms(Pen& pen, const Colours& c, double shoulder, const Pose& p, bool raised, double threshold) {
+void drawArms(Pen& pen, const Colours& c, double shoulder, const Pose& p, bool raised, double threshold,
+              double footScale) {
     struct Arm {
         double x;
         int side;
@@ -101,28 +95,57 @@ void drawArms(Pen& pen, const Colours& c, double shoulder, const Pose& p, bool r
                 pen.drawRoundRect(-5 - grow, -4 - grow, 10 + 2 * grow, 27 + 2 * grow, 5 + grow);
             pen.restore();
         }
-        if (hand && !raised) feet(pen, p.kick, grow);
+        if (hand && !raised) feet(pen, p.kick, grow, footScale);
         pen.endFill();
     }
 }
 
-// A pair of horns, mirrored about the middle: both dark copies in one fill, both horns in another.
-void drawHorns(Pen& pen, Colour fill, double x0, double y) {
+// The height of the head's outline at x, along its upper half.
+double topAt(const Look& look, double x) {
+    const std::vector<Pt>& h = look.halfOutline;
+    x = std::abs(x);
+    for (std::size_t i = 0; i + 1 < h.size(); ++i)
+        if (x <= h[i + 1].x && h[i + 1].x > h[i].x) return h[i].y + (h[i + 1].y - h[i].y) * (x - h[i].x) / (h[i + 1].x - h[i].x);
+    return h.front().y;
+}
+
+// How far the body reaches to the side at height y.
+double edgeAt(const Look& look, double y) {
+    const std::vector<Pt>& h = look.halfOutline;
+    for (std::size_t i = 0; i + 1 < h.size(); ++i)
+        if ((h[i].y - y) * (h[i + 1].y - y) <= 0 && h[i + 1].y != h[i].y)
+            return h[i].x + (h[i + 1].x - h[i].x) * (y - h[i].y) / (h[i + 1].y - h[i].y);
+    return look.maxX();
+}
+
+// Ornaments are drawn behind the body, their roots hidden by it. Everything above y = -58 stays
+// beside the feeding bar's box (x -25..31), swaying included.
+
+// Bull horns sweeping out sideways to their tips: both dark copies in one fill, both horns in another.
+void drawHorns(Pen& pen, Colour fill, double sway) {
     pen.lineStyle();
     for (int dark = 1; dark >= 0; --dark) {
+        const double g = dark ? 1.3 : 0;
         pen.beginFill(dark ? palette::OUTLINE : fill);
         for (int side = -1; side <= 1; side += 2) {
-            const double x = side * x0;
-            pen.save();
-            pen.scaleAbout(x, y - 5, dark ? 8.0 / 7 : 6.0 / 7, dark ? 10.5 / 9.5 : 8.5 / 9.5);
-            pen.moveTo(x - 7 * side, y + 4);
-            pen.cubicCurveTo(x - 6 * side, y - 6, x + 2 * side, y - 14, x + 7 * side, y - 15);
-            pen.cubicCurveTo(x + 5 * side, y - 8, x + 7 * side, y - 1, x + 7 * side, y + 4);
-            pen.lineTo(x - 7 * side, y + 4);
-            pen.restore();
+            const double s = side, tx = s * (47 + g * 0.6) + sway, ty = -51.5 - g * 0.6;
+            pen.moveTo(s * (18 - g), -42 + g);
+            pen.cubicCurveTo(s * (27 - g * 0.4), -47.5 - g, s * 38 + sway * 0.6, -52 - g, tx, ty);
+            pen.cubicCurveTo(s * (44 + g) + sway * 0.6, -49 + g, s * (40 + g), -40 + g, s * (34 + g), -33 + g);
+            pen.lineTo(s * (18 - g), -42 + g);
         }
         pen.endFill();
     }
+    // The ridges of the horns.
+    pen.lineStyle(1.2, paint::darker(fill, 0.35), 0.8);
+    for (int side = -1; side <= 1; side += 2) {
+        for (int k = 0; k < 2; ++k) {
+            const double x = side * (33 + 5 * k) + sway * 0.5;
+            pen.moveTo(x - side * 2.5, -48 + k * 1.5);
+            pen.lineTo(x + side * 1.5, -45 + k * 2);
+        }
+    }
+    pen.lineStyle();
 }
 
 // Stalks: a dark stroke under a coloured one; balls at the tips (if ballR > 0).
@@ -148,119 +171,157 @@ void drawStalks(Pen& pen, const Colours& c, const std::vector<std::vector<Pt>>& 
 }
 
 void drawCrown(Pen& pen, const Look& look, const Colours& c, double sway) {
-    const double top = look.top;
+    const double top = look.top();
     switch (look.crown) {
     case Crown::None:
         break;
     case Crown::Horns:
-        drawHorns(pen, c.accent, 17, top + 9);
+        drawHorns(pen, c.accent, sway * 1.5);
         break;
     case Crown::Antennae: {
-        const double s = sway * 2.5;
+        // Eye stalks splayed wide, leaning out past the bar.
+        const double s = sway * 1.5;
         drawStalks(pen, c,
-                   {{{-8.0, top + 6}, {-12.0 + s, top - 8}, {-19.0 + s, top - 17}},
-                    {{8.0, top + 6}, {12.0 + s, top - 8}, {19.0 + s, top - 17}}},
-                   5.5);
+                   {{{-8.0, top + 4}, {-32.0 + s, top + 3}, {-48.0 + s, top - 1}},
+                    {{8.0, top + 4}, {32.0 + s, top + 3}, {48.0 + s, top - 1}}},
+                   5);
         break;
     }
-    case Crown::CatEars:
+    case Crown::CatEars: {
+        // Each ear rises from the head between x 14 and 37, its roots inside the body.
+        const double in = topAt(look, 14) + 3, out = topAt(look, 37) + 4;
         paint::outline(pen);
         pen.beginFill(c.body);
         for (int side = -1; side <= 1; side += 2) {
-            const double x = side * 22, y = top + 14;
-            pen.moveTo(x - 12 * side, y + 2);
-            pen.cubicCurveTo(x - 9 * side, y - 10, x + 2 * side, y - 20, x + 9 * side, y - 21);
-            pen.cubicCurveTo(x + 12 * side, y - 12, x + 12 * side, y - 4, x + 10 * side, y + 4);
-            pen.lineTo(x - 12 * side, y + 2);
+            const double s = side;
+            pen.moveTo(s * 14, in);
+            pen.cubicCurveTo(s * 27, top - 1, s * 38, top - 5, s * 45 + sway, top - 9);
+            pen.cubicCurveTo(s * 46, top - 4, s * 42, out - 8, s * 37, out);
+            pen.lineTo(s * 14, in);
         }
         pen.endFill();
         pen.lineStyle();
         pen.beginFill(paint::lighter(palette::MONSTER_PINK, 0.35));
         for (int side = -1; side <= 1; side += 2) {
-            const double x = side * 22, y = top + 14;
-            pen.moveTo(x - 5 * side, y - 2);
-            pen.cubicCurveTo(x - 3 * side, y - 9, x + 2 * side, y - 14, x + 6.5 * side, y - 15);
-            pen.cubicCurveTo(x + 8 * side, y - 9, x + 7 * side, y - 4, x + 6 * side, y);
+            const double s = side;
+            pen.moveTo(s * 24, top + 1);
+            pen.cubicCurveTo(s * 32, top + 1, s * 38, top - 3, s * 42.5 + sway, top - 4.5);
+            pen.cubicCurveTo(s * 39.5, top - 3, s * 39, top + 2, s * 37, top + 6);
+            pen.lineTo(s * 24, top + 1);
         }
         pen.endFill();
         break;
+    }
     case Crown::Tuft:
+        // Three short locks, the middle one tallest, all well under the bar.
         for (int i = -1; i <= 1; ++i) {
-            const double x = i * 7.0, s = sway * 2;
+            const double x = i * 6.0, s = sway * 1.5, h = 5.5 - std::abs(i);
             paint::outline(pen);
             pen.beginFill(c.shade);
-            pen.moveTo(x - 5, top + 6);
-            pen.cubicCurveTo(x - 5 + s, top - 6, x + i * 6 + s, top - 12, x + i * 9 + s,
-                             top - 16 + std::abs(i) * 3);
-            pen.cubicCurveTo(x + i * 2 + s, top - 6, x + 5, top - 2, x + 5, top + 6);
+            pen.moveTo(x - 4.5, top + 5);
+            pen.cubicCurveTo(x - 4 + s, top - 3, x + i * 4 + s, top - h + 2, x + i * 6 + s, top - h);
+            pen.cubicCurveTo(x + i * 2 + s, top - 3, x + 4.5, top - 1, x + 4.5, top + 5);
             pen.endFill();
         }
         break;
     case Crown::Curl: {
-        const double s = sway * 3;
-        drawStalks(pen, c, {{{0, top + 6}, {1 + s * 0.5, top - 6}, {4 + s, top - 14}}}, 0);
-        const double cx = 8 + s, cy = top - 19;
-        pen.lineStyle(5.5, palette::OUTLINE);
-        pen.moveTo(cx - 4, cy + 5);
-        pen.cubicCurveTo(cx - 8, cy - 2, cx - 2, cy - 8, cx + 3, cy - 5);
-        pen.cubicCurveTo(cx + 7, cy - 2, cx + 4, cy + 3, cx + 1, cy + 1);
-        pen.lineStyle(2.5, c.accent);
-        pen.moveTo(cx - 4, cy + 5);
-        pen.cubicCurveTo(cx - 8, cy - 2, cx - 2, cy - 8, cx + 3, cy - 5);
-        pen.cubicCurveTo(cx + 7, cy - 2, cx + 4, cy + 3, cx + 1, cy + 1);
+        // One antenna off to the side, ending in a curl.
+        const double s = sway * 1.5;
+        drawStalks(pen, c, {{{18, top + 4}, {36 + s * 0.5, top + 3}, {45 + s, top - 4}}}, 0);
+        const double cx = 50 + s, cy = top - 8;
+        for (int pass = 0; pass < 2; ++pass) {
+            pen.lineStyle(pass ? 2.5 : 5.5, pass ? c.accent : palette::OUTLINE);
+            pen.moveTo(cx - 5, cy + 4);
+            pen.cubicCurveTo(cx - 8, cy - 3, cx - 2, cy - 8, cx + 3, cy - 5);
+            pen.cubicCurveTo(cx + 7, cy - 2, cx + 4, cy + 3, cx + 1, cy + 1);
+        }
         pen.lineStyle();
         break;
     }
-    case Crown::Spikes:
-        for (int i = -1; i <= 1; ++i) {
-            const double x = i * 16.0, y = top + 4 + std::abs(i) * 5;
+    case Crown::Spikes: {
+        // Soft spikes round the crown, each standing out along the head's outline.
+        for (int i = -2; i <= 2; ++i) {
+            const double x = i * 0.3 * look.maxX(), y = topAt(look, x) + 4;
             pen.save();
-            pen.rotateAbout(x, y + 6, i * 22 * DEG);
+            pen.rotateAbout(x, y, i * 0.36);
             paint::outline(pen);
             pen.beginFill(c.accent);
-            pen.moveTo(x - 8, y + 6);
-            pen.cubicCurveTo(x - 6, y - 2, x - 2, y - 9, x, y - 10);
-            pen.cubicCurveTo(x + 2, y - 9, x + 6, y - 2, x + 8, y + 6);
-            pen.lineTo(x - 8, y + 6);
+            const double h = 11 - std::abs(i) * 0.6;
+            pen.moveTo(x - 6.5, y + 4);
+            pen.cubicCurveTo(x - 5, y - 3, x - 2, y - h + 1, x, y - h);
+            pen.cubicCurveTo(x + 2, y - h + 1, x + 5, y - 3, x + 6.5, y + 4);
+            pen.lineTo(x - 6.5, y + 4);
             pen.endFill();
             pen.restore();
         }
         break;
     }
+    }
 }
 
+// The body's fill as a polygon (the curve sampled), for clipping what lies on it.
+brush::Poly fillPolygon(const Look& look) {
+    brush::Poly out;
+    for (const Pt& p : bodyShape(look))
+        out.push_back({p.x, p.y});
+    return out;
+}
+
+void fillClipped(Pen& pen, const brush::Poly& shape, const brush::Poly& body) {
+    const brush::Poly cut = brush::clipConvex(shape, body);
+    if (cut.size() < 3) return;
+    pen.moveTo(cut[0].x, cut[0].y);
+    for (std::size_t i = 1; i < cut.size(); ++i)
+        pen.lineTo(cut[i].x, cut[i].y);
+}
+
+// Markings lie on the body and are cut to its fill, so they never cross the outline.
 void drawMarks(Pen& pen, const Look& look, const Colours& c) {
+    const brush::Poly body = fillPolygon(look);
+    auto clearOfFace = [&](double x, double y, double r) {
+        for (int i = 0; i < look.eyes; ++i) {
+            const double ex = look.eyes == 1 ? 0 : (i ? 1 : -1) * look.eyeGap;
+            if (std::hypot(x - ex, y - look.eyeY) < look.eyeRadius * 1.1 + r + 2) return false;
+        }
+        return !(std::abs(x) < look.halfWidth * 0.7 + r && y > MOUTH_Y - 8 - r && y < MOUTH_Y + 22 + r);
+    };
+    pen.lineStyle();
     switch (look.marks) {
     case Marks::None:
         break;
     case Marks::Spots: {
-        pen.lineStyle();
-        const double spots[4][3] = {{-31, -8, 4.5}, {28, -33, 4}, {-15, -44, 3.5}, {33, 16, 3.5}};
+        const double w = look.maxX();
+        const double spots[6][3] = {{-0.78, -4, 4.5}, {0.68, -30, 4}, {-0.38, -44, 3.2},
+                                    {0.8, 14, 3.6},   {-0.7, 22, 3},  {0.32, 27, 2.6}};
         pen.beginFill(paint::mix(c.body, c.shade, 0.55));
-        for (const auto& s : spots)
-            pen.drawCircle(s[0], s[1], s[2]);
+        for (const auto& sp : spots) {
+            const double x = sp[0] * w, y = sp[1], r = sp[2];
+            if (!clearOfFace(x, y, r)) continue;
+            brush::Poly disc;
+            for (int k = 0; k < 16; ++k)
+                disc.push_back({x + r * std::cos(k * motion::PI / 8), y + r * std::sin(k * motion::PI / 8)});
+            fillClipped(pen, disc, body);
+        }
         pen.endFill();
         break;
     }
-    case Marks::Stripes:
-        pen.lineStyle(3.5, c.shade, 0.6, display::CapsStyle::Round);
-        for (int i = -1; i <= 1; ++i) {
-            const double x = i * 9.0;
-            pen.moveTo(x - 2, look.top + 5 + std::abs(i) * 3);
-            pen.curveTo(x + 2, look.top + 10, x, look.top + 15 + std::abs(i) * 2);
-        }
-        for (int side = -1; side <= 1; side += 2) {
-            const double x = side * (look.halfWidth - 2);
-            for (int k = 0; k < 2; ++k) {
-                const double y = -10 + k * 10;
-                pen.moveTo(x, y);
-                pen.curveTo(x - side * 4, y + 1, x - side * 7, y + 4);
+    case Marks::Stripes: {
+        // Tiger stripes coming in from both sides, and three short ones down the forehead.
+        pen.beginFill(paint::mix(c.body, c.shade, 0.75));
+        for (int side = -1; side <= 1; side += 2)
+            for (int k = 0; k < 3; ++k) {
+                const double y = -18 + k * 13.0, s = side, w = edgeAt(look, y) + 4;
+                fillClipped(pen, {{s * w, y - 3.2}, {s * (w - 17 + 2 * k), y + 0.5}, {s * w, y + 3.4}}, body);
             }
+        const double top = look.top();
+        for (int i = -1; i <= 1; ++i) {
+            const double x = i * 8.0;
+            fillClipped(pen, {{x - 2.6, top - 2}, {x + 2.6, top - 2}, {x + i * 1.5, top + 11 - std::abs(i) * 3}}, body);
         }
-        pen.lineStyle();
+        pen.endFill();
         break;
+    }
     case Marks::Freckles: {
-        pen.lineStyle();
         const double dy = look.eyeY + look.eyeRadius + 6;
         const double dx = look.eyes == 2 ? look.eyeGap + 2 : 14;
         pen.beginFill(paint::mix(c.body, c.shade, 0.6));
@@ -293,7 +354,8 @@ void drawFaceOf(Pen& pen, const Look& look, const Pose& p, const Colours& c) {
         e.lid = paint::darker(c.body, 0.1);
         e.lidTilt = -side * p.brows * 0.12;
         // Brows float above the eyes; the one eye of a cyclops has both above it.
-        const double by = e.cy - e.ry - 5 - p.browLift;
+        // Raised in fright they still stay on the head.
+        const double by = std::max(e.cy - e.ry - 5 - p.browLift, look.top() + 5);
         if (look.eyes == 1) {
             brows[0] = {-r * 0.45, by, r * 0.38, p.brows * 0.45, 1};
             brows[1] = {r * 0.45, by, r * 0.38, p.brows * 0.45, -1};
@@ -352,7 +414,7 @@ void drawCheeks(Pen& pen, const Look& look, double chew) {
 
 void drawExtras(Pen& pen, const Look& look, const Pose& p) {
     if (p.sweat > 0.02) {
-        const double x = look.halfWidth * 0.75 + 4, y = look.top + 18;
+        const double x = look.halfWidth * 0.75 + 4, y = look.top() + 18;
         paint::outline(pen, 0.7);
         pen.beginFill(palette::LIQUID, p.sweat);
         paint::dropShape(pen, x, y, 4, 0.35);
@@ -373,13 +435,14 @@ void drawExtras(Pen& pen, const Look& look, const Pose& p) {
             double q = p.sleepZ + i / 3.0;
             q -= std::floor(q);
             const double alpha = p.zAlpha * std::min(1.0, q / 0.2) * std::min(1.0, (1 - q) / 0.35);
-            paint::sleepZ(pen, look.halfWidth * 0.5 + 24 * q, look.top + 4 - 40 * q, 6 + 8 * q, alpha);
+            // Beside the head, clear of its ornaments, drifting up and out.
+            paint::sleepZ(pen, look.maxX() + 13 + 6 * q, -4 - 32 * q, 6 + 5 * q, alpha);
         }
     }
     if (p.stars >= 0) {
         for (int i = 0; i < 3; ++i) {
             const double a = 2 * motion::PI * (p.stars + i / 3.0);
-            const double x = 25 * std::cos(a), y = look.top - 3 + 6 * std::sin(a);
+            const double x = 25 * std::cos(a), y = look.top() - 3 + 6 * std::sin(a);
             paint::outline(pen, 0.7);
             pen.beginFill(palette::STAR);
             paint::star(pen, x, y, 6, 2.6, a * 0.5);
@@ -393,7 +456,7 @@ void drawExtras(Pen& pen, const Look& look, const Pose& p) {
             const double alpha = p.heartsAlpha * std::min(1.0, q / 0.2) * std::min(1.0, (1 - q) / 0.3);
             if (alpha < 0.01) continue;
             const int side = i == 0 ? -1 : 1;
-            const double x = side * (look.halfWidth * 0.7 + 6 * q), y = look.top + 10 - 26 * q;
+            const double x = side * (look.halfWidth * 0.7 + 6 * q), y = look.top() + 10 - 26 * q;
             paint::outline(pen, 0.7);
             pen.lineStyle(1.4, palette::OUTLINE, alpha);
             pen.beginFill(palette::PLASTIC_RED, alpha);
@@ -412,8 +475,8 @@ void drawSpeedLines(Pen& pen, const Look& look, double speed) {
         else
             pen.lineStyle(2.6, palette::HIGHLIGHT, 0.9 * speed, display::CapsStyle::Round);
         for (int i = 0; i < 3; ++i) {
-            const double y = look.top + 18 + i * 22.0;
-            const double x = -look.halfWidth - 8 - (i % 2) * 5;
+            const double y = look.top() + 18 + i * 22.0;
+            const double x = -std::min(look.maxX(), 44.0) - 6 - (i % 2) * 5;
             pen.moveTo(x, y);
             pen.lineTo(x - 14 - 6 * speed, y + 2);
         }
@@ -426,8 +489,9 @@ void drawSpeedLines(Pen& pen, const Look& look, double speed) {
 namespace {
 
 constexpr double RAISED = 45; // arms raised further come in front of the body
+// Shoulders just inside the body's side, so that hanging hands show beside it, whatever its shape.
 double shoulderOf(const Look& look) {
-    return look.halfWidth - 8;
+    return std::min(edgeAt(look, 2) - 6, 37.0);
 }
 
 // The whole figure's placement for the pose: the hop, the lean and the squash about the feet.
@@ -466,7 +530,7 @@ void drawMonsterBack(Pen& pen, const Look& look, const Pose& p) {
     pen.save();
     place(pen, p);
     // Arms hang behind the body; raised ones come in front of it so that a wave shows.
-    drawArms(pen, c, shoulderOf(look), p, false, RAISED); // with the feet
+    drawArms(pen, c, shoulderOf(look), p, false, RAISED, look.footScale); // with the feet
     drawCrown(pen, look, c, p.wave + p.kick);
     pen.restore();
 }
@@ -482,7 +546,7 @@ void drawMonsterFront(Pen& pen, const Look& look, const Pose& p) {
     drawCheeks(pen, look, p.chew);
     face::drawBlush(pen, look.halfWidth * 0.62, MOUTH_Y - 6, 7, p.blush * (1 - p.pale), c.body, true);
     drawFaceOf(pen, look, p, c);
-    drawArms(pen, c, shoulderOf(look), p, true, RAISED);
+    drawArms(pen, c, shoulderOf(look), p, true, RAISED, look.footScale);
     drawExtras(pen, look, p);
     pen.restore();
 }

@@ -3,36 +3,45 @@
 #include "art/Palette.h"
 
 #include <algorithm>
+#include <array>
 
 namespace art::monster {
 
-namespace {
-
-const std::array<Look, LOOK_COUNT> LOOKS = {{
-    // A round green one with two stubby horns and little fangs.
-    {palette::MONSTER_GREEN, palette::UI_PANEL, 40, -52, 0.35, 2, 13.5, -24, 15.5, Crown::Horns, Marks::Spots,
-     2, false},
-    // A tall blue egg with two antennae and two front teeth.
-    {palette::MONSTER_BLUE, palette::MONSTER_YELLOW, 37, -56, 0.55, 2, 13, -27, 14.5, Crown::Antennae,
-     Marks::Freckles, -2, false},
-    // A chubby pink one with cat ears and lashes.
-    {palette::MONSTER_PINK, palette::MONSTER_PURPLE, 41, -50, 0.25, 2, 14, -22, 16.5, Crown::CatEars,
-     Marks::None, 0, true},
-    // An orange pear with a tuft of hair, stripes and one big tooth.
-    {palette::MONSTER_ORANGE, palette::FIRE_RED, 42, -50, 0.7, 2, 12.5, -24, 14.5, Crown::Tuft,
-     Marks::Stripes, 1, false},
-    // A purple one with a single huge eye and a curly antenna.
-    {palette::MONSTER_PURPLE, palette::MONSTER_PINK, 39, -53, 0.4, 1, 19.5, -24, 0, Crown::Curl, Marks::Spots,
-     2, false},
-    // A wide yellow one with soft spikes along its head and freckles.
-    {palette::MONSTER_YELLOW, palette::MONSTER_ORANGE, 43, -48, 0.2, 2, 13, -22, 17.5, Crown::Spikes,
-     Marks::Freckles, -2, true},
-}};
-
-} // namespace
+double Look::maxX() const {
+    double m = 0;
+    for (const paint::Pt& p : halfOutline)
+        m = std::max(m, p.x);
+    return m;
+}
 
 const Look& look(int index) {
-    return LOOKS[std::clamp(index, 0, LOOK_COUNT - 1)];
+    static const std::array<Look, LOOK_COUNT> LOOKS = {{
+        // A round green potato with bull horns curving out sideways and little fangs.
+        {palette::MONSTER_GREEN, palette::UI_PANEL,
+         {{0, -51}, {19, -48}, {33, -38}, {42, -21}, {44, -1}, {40.5, 17}, {29, 29.5}, {15, 34.5}, {0, 36}},
+         40, 2, 13.5, -22, 15.5, Crown::Horns, Marks::Spots, 2, false, 1.05},
+        // A tall blue egg with two eye stalks splayed wide and two front teeth.
+        {palette::MONSTER_BLUE, palette::MONSTER_YELLOW,
+         {{0, -52.5}, {13, -50}, {25, -40.5}, {33, -22}, {36.5, 2}, {35, 19}, {27, 30.5}, {13, 35}, {0, 36}},
+         35, 2, 12.5, -26, 13.5, Crown::Antennae, Marks::Freckles, -2, false, 0.9},
+        // A pink one with a big round head on narrow hips, cat ears on top and lashes.
+        {palette::MONSTER_PINK, palette::MONSTER_PURPLE,
+         {{0, -47}, {21, -46}, {38, -40}, {46.5, -27}, {47.5, -12}, {41.5, 5}, {31, 18}, {23, 28.5}, {12, 34}, {0, 35}},
+         40, 2, 14, -20, 16.5, Crown::CatEars, Marks::None, 0, true, 0.95},
+        // An orange pear, narrow on top and wide at the bottom, with a tuft and stripes.
+        {palette::MONSTER_ORANGE, palette::FIRE_RED,
+         {{0, -47}, {12, -45.5}, {22, -39}, {30, -23}, {38, -3}, {44, 15}, {42.5, 29}, {25, 36}, {0, 37}},
+         40, 2, 12, -24, 13, Crown::Tuft, Marks::Stripes, 1, false, 1.1},
+        // A teal block with rounded corners, one huge eye and a curly antenna off to the side.
+        {palette::MONSTER_TEAL, palette::MONSTER_YELLOW,
+         {{0, -51}, {25, -51}, {33.5, -48.5}, {37.5, -41}, {38, -20}, {38, 10}, {37.5, 27}, {33.5, 34}, {18, 36.5}, {0, 36.5}},
+         40, 1, 19.5, -22, 0, Crown::Curl, Marks::Spots, 2, false, 1},
+        // A wide, low yellow dumpling with soft spikes round its crown and freckles.
+        {palette::MONSTER_YELLOW, palette::MONSTER_ORANGE,
+         {{0, -42}, {23, -40.5}, {40, -32}, {49.5, -15}, {52, 5}, {48.5, 22}, {35, 32}, {16, 36}, {0, 37}},
+         44, 2, 13, -18, 18, Crown::Spikes, Marks::Freckles, -2, true, 1.15},
+    }};
+    return LOOKS[std::size_t(std::clamp(index, 0, LOOK_COUNT - 1))];
 }
 
 } // namespace art::monster

@@ -44,8 +44,8 @@ Pose flyingPose() {
     p.smile = -1;
     p.tongue = 0.3;
     p.armL = p.armR = 120;
-    p.squashX = 0.95;
-    p.squashY = 1.05;
+    p.squashX = 0.965;
+    p.squashY = 1.03;
     p.sweat = 1;
     p.speed = 1;
     return p;

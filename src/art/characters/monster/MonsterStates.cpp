@@ -72,10 +72,10 @@ Pose wave(int f) {
     p.lookX = lerp(0, 0.4, up) * (1 - call);
     p.brows = lerp(0.6, 0.2, up) + 0.6 * call;
     p.browLift = 2 + 4 * call;
-    p.lift = 6 * call;
-    p.squashY = 1 + 0.06 * call;
-    p.squashX = 1 - 0.04 * call;
-    p.lean = -4 * up + 3 * call;
+    // The call stretches the body up without a hop, so the head stays under the feeding bar.
+    p.squashY = 1 + 0.035 * call;
+    p.squashX = 1 - 0.03 * call;
+    p.lean = -2.5 * up + 2 * call;
     p.eyeOpen = 1 - 0.95 * bump(f, 41, 44);
     return p;
 }
@@ -161,7 +161,7 @@ Pose fly(int f) {
     p.armL = 120 + 22 * loopSin(f, FLY_FRAMES);
     p.armR = 120 - 22 * loopSin(f, FLY_FRAMES);
     p.wave = loopSin(f, FLY_FRAMES, 2);
-    p.lean = 4 * loopSin(f, FLY_FRAMES);
+    p.lean = 3 * loopSin(f, FLY_FRAMES);
     p.mouthOpen = 16 + 2 * loopSin(f, FLY_FRAMES, 2);
     p.lookX = 0.25 * loopSin(f, FLY_FRAMES, 1, 1.5);
     return p;
@@ -287,14 +287,15 @@ art::Pose gulpDrop(int n, int frame) {
         p.scaleX = p.scaleY = lerp(1, 0.75, t);
         return p;
     }
-    // The others rush in from around the face, one after another, shrinking into the mouth.
-    static const double from[5][2] = {{-44, -6}, {42, -14}, {-26, -40}, {28, -42}, {-4, -62}};
+    // The others rush in from both sides, one after another, shrinking into the mouth; they keep
+    // below the eyes all the way.
+    static const double from[5][2] = {{-56, 10}, {56, 6}, {-52, 26}, {54, 22}, {-38, 36}};
     const int start = n - 1;
     const double t = ease(f, start, start + 7);
     const double sx = from[n - 1][0], sy = from[n - 1][1];
     const double ex = sx * 0.18, ey = MOUTH_Y + 10;
     p.x = lerp(sx, ex, t);
-    p.y = lerp(sy, ey, t) - 10 * std::sin(motion::PI * t);
+    p.y = lerp(sy, ey, t) - 4 * std::sin(motion::PI * t);
     p.scaleX = p.scaleY = lerp(1, 0.35, t);
     return p;
 }
