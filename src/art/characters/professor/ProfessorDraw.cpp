@@ -30,38 +30,28 @@ void legPlacement(Pen& pen, const BodyPose& p, int i) {
 }
 
 void drawHairTufts(Pen& pen, const Look& look) {
-    // Fills are even-odd, so overlapping puffs are drawn one by one.
-    paint::outline(pen, 0.8);
+    // One bold tuft bursting out behind the ear (the helmet hides the bald top).
+    std::vector<Pt> pts = {{HEAD_X - 7, HEAD_Y - 9},  {HEAD_X - 15, HEAD_Y - 10}, {HEAD_X - 19, HEAD_Y - 4},
+                           {HEAD_X - 17, HEAD_Y + 1}, {HEAD_X - 20, HEAD_Y + 6},  {HEAD_X - 14, HEAD_Y + 9},
+                           {HEAD_X - 8, HEAD_Y + 4}};
+    paint::outline(pen, 0.9);
     pen.beginFill(look.hair);
-    paint::ellipse(pen, HEAD_X - 12, HEAD_Y + 3, 4.5, 4.5);
-    pen.endFill();
-    paint::outline(pen, 0.8);
-    pen.beginFill(look.hair);
-    paint::ellipse(pen, HEAD_X - 11, HEAD_Y - 5, 5.5, 5);
-    pen.endFill();
-    paint::outline(pen, 0.8);
-    pen.beginFill(look.hair);
-    paint::ellipse(pen, HEAD_X + 7, HEAD_Y - 11, 4.2, 3.4, 0.5);
-    pen.endFill();
-    // The bald top shines.
-    pen.lineStyle();
-    pen.beginFill(paint::lighter(look.skin, 0.6));
-    paint::ellipse(pen, HEAD_X - 2, HEAD_Y - 10, 4, 2.5, -0.5);
+    paint::smoothClosed(pen, pts);
     pen.endFill();
 }
 
 void drawHairCloud(Pen& pen, const Look& look) {
+    // A wild white mane bursting out behind the head and from under the helmet's back.
     std::vector<Pt> pts;
-    const int n = 15;
+    const int n = 11;
     for (int i = 0; i <= n; ++i) {
-        const double a = motion::PI * (1.02 + 1.0 * i / n);
-        const double r = (i % 2 == 0) ? 21.5 : 16.5;
-        pts.push_back({HEAD_X - 1 + r * std::cos(a), HEAD_Y + 1 + r * std::sin(a) * 1.05});
+        const double a = motion::PI * (0.68 + 0.6 * i / n);
+        const double r = (i % 2 == 0) ? 21 : 15;
+        pts.push_back({HEAD_X - 3 + r * std::cos(a), HEAD_Y - 1 + r * std::sin(a)});
     }
-    pts.push_back({HEAD_X + 10, HEAD_Y - 6});
-    pts.push_back({HEAD_X - 4, HEAD_Y - 10});
-    pts.push_back({HEAD_X - 14, HEAD_Y - 2});
-    paint::outline(pen, 0.8);
+    pts.push_back({HEAD_X - 6, HEAD_Y - 10});
+    pts.push_back({HEAD_X - 8, HEAD_Y + 4});
+    paint::outline(pen, 0.9);
     pen.beginFill(look.hair);
     paint::smoothClosed(pen, pts);
     pen.endFill();
@@ -109,54 +99,48 @@ void drawHairCurls(Pen& pen, const Look& look) {
     pen.endFill();
 }
 
-void drawGlasses(Pen& pen, const Look& look, const BodyPose& p) {
-    const double ey = HEAD_Y - 2 - p.brows * 0.3;
+// Where the eyes sit: under the helmet's brim, on the front of the head.
+constexpr double EYE_X[2] = {HEAD_X + 4.5, HEAD_X + 12.5};
+constexpr double EYE_Y = HEAD_Y - 1;
+
+// Frames are at least 1.7 px wide, so that they still read at the figure's real size.
+void drawGlasses(Pen& pen, const Look& look) {
     switch (look.glasses) {
     case Glasses::None:
         break;
     case Glasses::Round:
-        pen.lineStyle(1.4, palette::OUTLINE);
-        pen.drawCircle(HEAD_X + 5, ey, 4.6);
-        pen.drawCircle(HEAD_X + 13, ey - 0.5, 4.2);
-        pen.moveTo(HEAD_X + 9.6, ey - 0.6);
-        pen.lineTo(HEAD_X + 8.8, ey - 0.6);
-        pen.moveTo(HEAD_X + 0.4, ey - 0.5);
-        pen.lineTo(HEAD_X - 9, ey + 0.5);
+        pen.lineStyle(1.8, palette::OUTLINE);
+        pen.drawCircle(EYE_X[0], EYE_Y, 5);
+        pen.drawCircle(EYE_X[1], EYE_Y - 0.5, 4.6);
+        pen.moveTo(EYE_X[0] + 5, EYE_Y - 0.5);
+        pen.lineTo(EYE_X[1] - 4.6, EYE_Y - 0.5);
+        pen.moveTo(EYE_X[0] - 5, EYE_Y);
+        pen.lineTo(HEAD_X - 9, EYE_Y + 1.5);
         pen.lineStyle();
         break;
     case Glasses::CatEye:
-        pen.lineStyle(1.5, palette::BUTTON_RED);
+        pen.lineStyle(1.9, palette::BUTTON_RED);
         for (int i = 0; i < 2; ++i) {
-            const double cx = HEAD_X + 5 + i * 8, cy = ey - 0.3 * i;
-            pen.moveTo(cx - 4.5, cy - 1.5);
-            pen.curveTo(cx - 4, cy + 4.5, cx + 1, cy + 3.5);
-            pen.curveTo(cx + 4.5, cy + 2, cx + 4, cy - 2.5);
-            pen.lineTo(cx + 5, cy - 4.5);
-            pen.curveTo(cx, cy - 3.5, cx - 4.5, cy - 1.5);
+            const double cx = EYE_X[i], cy = EYE_Y - 0.4 * i;
+            pen.moveTo(cx - 5, cy - 1.5);
+            pen.curveTo(cx - 4.5, cy + 5, cx + 1, cy + 4);
+            pen.curveTo(cx + 5, cy + 2.5, cx + 4.5, cy - 2.5);
+            pen.lineTo(cx + 6, cy - 5);
+            pen.curveTo(cx, cy - 4, cx - 5, cy - 1.5);
         }
-        pen.moveTo(HEAD_X + 0.5, ey - 1.5);
-        pen.lineTo(HEAD_X - 9, ey);
+        pen.moveTo(EYE_X[0] - 5, EYE_Y - 1.5);
+        pen.lineTo(HEAD_X - 9, EYE_Y);
         pen.lineStyle();
         break;
-    case Glasses::Goggles: {
-        // Pushed up on the forehead: a strap round the head and two lenses.
-        const double gy = HEAD_Y - 10.5;
-        pen.lineStyle(3.2, palette::OUTLINE);
-        pen.moveTo(HEAD_X - 13, gy + 3);
-        pen.curveTo(HEAD_X - 4, gy - 2.5, HEAD_X + 4, gy - 1.5);
-        pen.lineStyle(1.6, palette::RUBBER);
-        pen.moveTo(HEAD_X - 13, gy + 3);
-        pen.curveTo(HEAD_X - 4, gy - 2.5, HEAD_X + 4, gy - 1.5);
-        for (int i = 0; i < 2; ++i) {
-            const double cx = HEAD_X + 5 + i * 7, cy = gy - 0.5 + i * 0.8;
-            pen.lineStyle(1.6, palette::OUTLINE);
-            pen.beginFill(palette::LIQUID);
-            pen.drawCircle(cx, cy, 3.4);
-            pen.endFill();
-            pen.lineStyle(1, palette::UI_ACCENT);
-            pen.drawCircle(cx, cy, 2.6);
-            paint::gloss(pen, cx - 1, cy - 1.2, 1, 0.8, 0.8);
-        }
+    case Glasses::Monocle: {
+        // A gold ring over the front eye on a chain down to the coat.
+        pen.lineStyle(3.4, palette::OUTLINE);
+        pen.drawCircle(EYE_X[1], EYE_Y, 5.2);
+        pen.lineStyle(1.8, palette::STAR);
+        pen.drawCircle(EYE_X[1], EYE_Y, 5.2);
+        pen.lineStyle(1.2, palette::STAR, 0.9);
+        pen.moveTo(EYE_X[1] - 2, EYE_Y + 5);
+        pen.curveTo(EYE_X[1] - 5, EYE_Y + 14, EYE_X[1] - 11, EYE_Y + 17);
         pen.lineStyle();
         break;
     }
@@ -261,19 +245,19 @@ void drawCoat(Pen& pen, const Look& look, const BodyPose& p) {
     pen.lineTo(-7.5, -1.5);
     pen.endFill();
     pen.beginFill(look.tie);
-    pen.moveTo(-3.8, -1.2);
-    pen.lineTo(0, -1.2);
-    pen.lineTo(-0.8, 1.6);
-    pen.lineTo(0.4, 9);
-    pen.lineTo(-1.7, 11.5);
-    pen.lineTo(-3.6, 9);
-    pen.lineTo(-2.8, 1.6);
-    pen.lineTo(-3.8, -1.2);
+    pen.moveTo(-4.6, -1.2);
+    pen.lineTo(0.8, -1.2);
+    pen.lineTo(-0.4, 1.8);
+    pen.lineTo(1.2, 9.5);
+    pen.lineTo(-1.7, 12.5);
+    pen.lineTo(-4.4, 9.5);
+    pen.lineTo(-3.2, 1.8);
+    pen.lineTo(-4.6, -1.2);
     pen.endFill();
 
-    // Lapels, the front edge, buttons and a pocket with pens.
-    const Colour seam = paint::darker(palette::LAB_COAT, 0.35);
-    pen.lineStyle(1.2, seam);
+    // Lapels and the front edge in one bold seam; a pocket with one pen.
+    const Colour seam = paint::darker(palette::LAB_COAT, 0.4);
+    pen.lineStyle(1.6, seam);
     pen.moveTo(-10, -1);
     pen.lineTo(-2, 14);
     pen.moveTo(5.5, -1);
@@ -281,21 +265,13 @@ void drawCoat(Pen& pen, const Look& look, const BodyPose& p) {
     pen.moveTo(-1.5, 14);
     pen.curveTo(0.5, 24, 2, 32);
     pen.lineStyle();
-    pen.beginFill(seam);
-    for (int i = 0; i < 2; ++i)
-        pen.drawCircle(1.8 + i * 0.4, 18 + i * 6.5, 1.1);
+    pen.lineStyle(1.6, seam);
+    pen.beginFill(paint::darker(palette::LAB_COAT, 0.08));
+    pen.drawRoundRect(-25, 12.5, 10, 7.5, 2);
     pen.endFill();
-    pen.lineStyle(1.2, palette::OUTLINE);
-    pen.beginFill(palette::PLASTIC_BLUE);
-    pen.drawRect(-22, 10.5, 1.6, 5);
-    pen.endFill();
-    pen.beginFill(palette::BUTTON_RED);
-    pen.drawRect(-19.6, 11.5, 1.6, 4);
-    pen.endFill();
-    pen.lineStyle(1.2, seam);
-    pen.beginFill(palette::LAB_COAT);
-    pen.drawRoundRect(-24, 14, 9, 6, 1.5);
-    pen.endFill();
+    pen.lineStyle(2.4, palette::PLASTIC_BLUE, 1, display::CapsStyle::Round);
+    pen.moveTo(-21.5, 9.5);
+    pen.lineTo(-21.5, 13.5);
     pen.lineStyle();
 }
 
@@ -346,28 +322,28 @@ void drawFace(Pen& pen, const Look& look, const BodyPose& p) {
         pen.endFill();
     }
 
+    // Big eyes and a big nose; the brows lie under the helmet's brim, so they are left out.
     face::Eye eyes[2];
-    face::Brow brows[2];
     for (int i = 0; i < 2; ++i) {
         face::Eye& e = eyes[i];
-        e.cx = HEAD_X + 5 + i * 8;
-        e.cy = HEAD_Y - 2 - i * 0.5;
-        e.rx = 2.9 * p.eyeWide;
-        e.ry = 3.6 * p.eyeWide;
+        e.cx = EYE_X[i];
+        e.cy = EYE_Y - i * 0.5;
+        e.rx = 3.3 * p.eyeWide;
+        e.ry = 4 * p.eyeWide;
         e.open = p.eyeOpen;
         e.lookX = p.lookX;
         e.lookY = p.lookY;
-        e.pupil = 0.62;
+        e.pupil = 0.68;
         e.lid = look.skin;
-        brows[i] = {e.cx, e.cy - 5.5 - p.brows * 1.6, 2.8, -p.brows * 0.5, i == 0 ? 1.0 : -1.0};
     }
-    // The nose, then the eyes, brows and mouth in one batch.
-    paint::outlinedOvals(pen, {{HEAD_X + 14.5, HEAD_Y + 2.5, 3.3, 3.3}}, paint::darker(look.skin, 0.08), 1,
-                         0.8);
+    paint::outlinedOvals(pen, {{HEAD_X + 15.5, HEAD_Y + 4, 3.8, 3.6}}, paint::darker(look.skin, 0.1), 1, 0.9);
+    pen.beginFill(paint::lighter(look.skin, 0.55));
+    pen.drawCircle(HEAD_X + 14.5, HEAD_Y + 2.8, 1.2);
+    pen.endFill();
     face::Mouth m;
     m.cx = HEAD_X + 9;
-    m.cy = HEAD_Y + 8.5;
-    m.halfWidth = 3.8 + p.mouthOpen * 0.2;
+    m.cy = HEAD_Y + 9.5;
+    m.halfWidth = 4 + p.mouthOpen * 0.2;
     m.open = p.mouthOpen;
     m.smile = p.smile;
     m.teeth = 0;
@@ -376,22 +352,20 @@ void drawFace(Pen& pen, const Look& look, const BodyPose& p) {
     f.eyes = eyes;
     f.eyeCount = 2;
     f.mouth = &m;
-    f.brows = brows;
-    f.browCount = 2;
-    f.browWidth = 1.8;
-    f.line = 0.55;
+    f.line = 0.7;
     face::drawFace(pen, f);
     if (look.moustache) {
-        paint::outline(pen, 0.7);
+        // A bold white moustache under the nose.
+        paint::outline(pen, 0.9);
         pen.beginFill(look.hair);
-        pen.moveTo(HEAD_X + 12, HEAD_Y + 4.5);
-        pen.cubicCurveTo(HEAD_X + 8, HEAD_Y + 3.5, HEAD_X + 4.5, HEAD_Y + 6, HEAD_X + 5, HEAD_Y + 8.5);
-        pen.cubicCurveTo(HEAD_X + 8, HEAD_Y + 7, HEAD_X + 10, HEAD_Y + 8, HEAD_X + 12.5, HEAD_Y + 7);
-        pen.cubicCurveTo(HEAD_X + 15, HEAD_Y + 8, HEAD_X + 17, HEAD_Y + 7.5, HEAD_X + 18.5, HEAD_Y + 8.5);
-        pen.cubicCurveTo(HEAD_X + 18.5, HEAD_Y + 5.5, HEAD_X + 15.5, HEAD_Y + 4, HEAD_X + 12, HEAD_Y + 4.5);
+        pen.moveTo(HEAD_X + 12.5, HEAD_Y + 5.5);
+        pen.cubicCurveTo(HEAD_X + 8, HEAD_Y + 4, HEAD_X + 3.5, HEAD_Y + 7, HEAD_X + 4, HEAD_Y + 10.5);
+        pen.cubicCurveTo(HEAD_X + 8, HEAD_Y + 8.5, HEAD_X + 10.5, HEAD_Y + 9.5, HEAD_X + 13, HEAD_Y + 8.5);
+        pen.cubicCurveTo(HEAD_X + 16, HEAD_Y + 9.5, HEAD_X + 18.5, HEAD_Y + 9, HEAD_X + 20, HEAD_Y + 10.5);
+        pen.cubicCurveTo(HEAD_X + 20, HEAD_Y + 6.5, HEAD_X + 16.5, HEAD_Y + 4.5, HEAD_X + 12.5, HEAD_Y + 5.5);
         pen.endFill();
     }
-    drawGlasses(pen, look, p);
+    drawGlasses(pen, look);
 }
 
 void drawHelmet(Pen& pen) {

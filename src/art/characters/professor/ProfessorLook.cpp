@@ -13,9 +13,9 @@ const Look& look(int index) {
         // Bald on top with grey tufts, a white moustache and round spectacles.
         {palette::SKIN, palette::HAIR_GREY, palette::BUTTON_RED, Hair::BaldTufts, Glasses::Round, true,
          false},
-        // A cloud of wild white hair and goggles.
+        // A cloud of wild white hair and a gold monocle.
         {paint::lighter(palette::SKIN, 0.2), palette::LAB_COAT, palette::PLASTIC_BLUE, Hair::WildWhite,
-         Glasses::Goggles, false, false},
+         Glasses::Monocle, false, false},
         // Dark hair in a bun and pointed glasses.
         {paint::mix(palette::SKIN, palette::WOOD, 0.35), palette::CHAR_BLACK, palette::MONSTER_PURPLE,
          Hair::Bun, Glasses::CatEye, false, false},

@@ -1,11 +1,12 @@
 #pragma once
 #include "art/characters/Paint.h"
 
-// The four professors: the same build and lab coat, told apart by skin, hair, glasses and tie.
+// The four professors: the same build and lab coat, told apart by skin, hair, glasses and tie,
+// each of them bold enough to read at the figure's real size (about 60 x 80 px).
 namespace art::professor {
 
 enum class Hair { BaldTufts, WildWhite, Bun, GingerCurls };
-enum class Glasses { Round, Goggles, CatEye, None };
+enum class Glasses { Round, Monocle, CatEye, None };
 
 struct Look {
     paint::Colour skin;
