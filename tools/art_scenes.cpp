@@ -5,11 +5,12 @@
 //   art_scenes OUT_FOLDER [BACKGROUND...]
 //
 // Without names every background Back11 to Back52 gets a scene, written as <Background>.png at the
-// stage's 700 x 525 (with an overview of them all at half size in Scenes.png), and the cast is lined up at twice its size in Monsters.png and Professors.png. The liquid is drawn the way the liquid pass cuts it (a light upper fringe, a
-// dark lower rim, the violet body, laid over at 199/255), from a fixed set of drops. The cast
-// changes with the background so that every monster and professor look appears.
+// stage's 700 x 525 (with an overview of them all at half size in Scenes.png), and the cast is lined up at
+// twice its size in Monsters.png and Professors.png. The liquid is drawn the way the liquid pass cuts it (a
+// light upper fringe, a dark lower rim, the violet body, laid over at 199/255), from a fixed set of drops.
+// The cast changes with the background so that every monster and professor look appears.
 
-#include "CairoPng.h"
+#include "ArtToolSupport.h"
 #include "art/Library.h"
 #include "art/Palette.h"
 #include "platform/display/Filter.h"
@@ -200,33 +201,29 @@ void lineup(const std::filesystem::path& folder, const std::string& file, int co
 
 void lineups(const std::filesystem::path& folder) {
     static const int states[] = {1, 2, 3, 7, 8, 12};
-    lineup(folder, "Monsters.png", 6, 6, 120, 150, [](display::Sprite& root, int r, int c, double x, double y) {
-        place(root, "MonsterSprite" + std::to_string(r + 1), x, y + 92, states[c], states[c] == 3 ? 30 : 5);
-        place(root, "MonsterBarSpriteX", x, y + 92 - 65, 60);
-    });
-    lineup(folder, "Professors.png", 6, 4, 90, 100, [](display::Sprite& root, int r, int c, double x, double y) {
-        place(root, "Professor" + std::to_string(r + 1) + "Sprite", x, y + 55, c + 1, 2);
-    });
+    lineup(folder, "Monsters.png", 6, 6, 120, 150,
+           [](display::Sprite& root, int r, int c, double x, double y) {
+               place(root, "MonsterSprite" + std::to_string(r + 1), x, y + 92, states[c],
+                     states[c] == 3 ? 30 : 5);
+               place(root, "MonsterBarSpriteX", x, y + 92 - 65, 60);
+           });
+    lineup(folder, "Professors.png", 6, 4, 90, 100,
+           [](display::Sprite& root, int r, int c, double x, double y) {
+               place(root, "Professor" + std::to_string(r + 1) + "Sprite", x, y + 55, c + 1, 2);
+           });
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-        std::fprintf(stderr,
-                     "usage: %s OUT_FOLDER [BACKGROUND...]\n"
-                     "Writes a mock level scene on each background (every one when none is named).\n",
-                     argv[0]);
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        std::fprintf(stderr, "cannot make the folder %s: %s\n", folder.string().c_str(),
-                     ec.message().c_str());
-        return 1;
-    }
+    int status = 0;
+    const auto out = arttools::outputFolder(
+        argc, argv,
+        "OUT_FOLDER [BACKGROUND...]\n"
+        "Writes a mock level scene on each background (every one when none is named).\n",
+        status);
+    if (!out) return status;
+    const std::filesystem::path folder = *out;
     std::vector<std::string> all;
     for (int scene = 1; scene <= 5; ++scene)
         for (int variant = 1; variant <= 2; ++variant)

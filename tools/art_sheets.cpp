@@ -9,7 +9,7 @@
 // the clip plays. Very large art is drawn scaled down to fit a cell; --zoom N (2 to 4) draws small
 // art N times larger to look at its detail. The title says when art is scaled.
 
-#include "CairoPng.h"
+#include "ArtToolSupport.h"
 #include "art/Library.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
@@ -223,21 +223,14 @@ void makeSheet(const art::Library& library, const std::string& name, const std::
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-        std::fprintf(stderr,
-                     "usage: %s OUT_FOLDER [--zoom N] [SYMBOL...]\n"
-                     "Writes one PNG contact sheet per symbol (every art symbol when none is named).\n",
-                     argv[0]);
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        std::fprintf(stderr, "cannot make the folder %s: %s\n", folder.string().c_str(),
-                     ec.message().c_str());
-        return 1;
-    }
+    int status = 0;
+    const auto out = arttools::outputFolder(
+        argc, argv,
+        "OUT_FOLDER [--zoom N] [SYMBOL...]\n"
+        "Writes one PNG contact sheet per symbol (every art symbol when none is named).\n",
+        status);
+    if (!out) return status;
+    const std::filesystem::path folder = *out;
     const art::Library& library = art::Library::instance();
     std::vector<std::string> names;
     double zoom = 1;

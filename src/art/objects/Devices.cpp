@@ -232,8 +232,8 @@ void spikes(Graphics& g) {
 
 void waterBox(Graphics& g) {
     noLine(g);
-    fillVertical(g, -60, -60, 120, 120, {pal::LIQUID_VIOLET_LIGHT, pal::LIQUID_VIOLET, pal::LIQUID_VIOLET_DARK},
-                 {0.6, 0.7, 0.8});
+    fillVertical(g, -60, -60, 120, 120,
+                 {pal::LIQUID_VIOLET_LIGHT, pal::LIQUID_VIOLET, pal::LIQUID_VIOLET_DARK}, {0.6, 0.7, 0.8});
     g.drawRect(-60, -60, 120, 120);
     g.endFill();
     // Waves across the top and a few bubbles.

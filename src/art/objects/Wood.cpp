@@ -1,7 +1,7 @@
 // Wooden blocks: painted planks cut to each block's shape, in four states (normal; ignite: flames
 // take hold all round and the paint darkens; burn: charred planks with glowing seams and embers and
-// small flames on every edge, looping; collapse: the planks crumble outwards into ash). Each state is a timeline clip held as
-// child 0 of its frame of the block symbol. Also the two plain wooden boxes.
+// small flames on every edge, looping; collapse: the planks crumble outwards into ash). Each state is a
+// timeline clip held as child 0 of its frame of the block symbol. Also the two plain wooden boxes.
 #include "art/Palette.h"
 #include "art/SymbolKit.h"
 #include "art/objects/Brush.h"
@@ -234,8 +234,8 @@ std::vector<EdgeFlame> edgeFlames(const WoodShape& s, const Look& look, double g
         const double flick = loopSin(look.frame, look.loop, k * 2.1 + hash(k, 5) * 6);
         // Sizes in a golden-angle sequence, so tall tongues spread evenly round the block.
         const double size = std::pow(0.5 + 0.5 * std::sin(k * 2.39996 + 1.3), 1.5);
-        const double h = grow * (4.5 + 12 * size) * (0.78 + 0.22 * flick);
-        const double w = grow * (5.5 + 3.5 * size);
+        const double h = grow * (5 + 15 * size) * (0.78 + 0.22 * flick);
+        const double w = grow * (6 + 4 * size);
         if (h < 1) return;
         out.push_back({base, n, w, h, 2.2 * loopSin(look.frame, look.loop, k * 1.3)});
     };
@@ -316,7 +316,10 @@ void drawCrate(Graphics& g, const Extent& e, const Look& look) {
     g.drawRect(e.minX, e.maxY - 8, w, 8);
     g.endFill();
     g.beginFill(mix(pal::WOOD, pal::CHAR_BLACK, look.burn));
-    polygon(g, {{e.minX + 4, e.maxY - 8}, {e.minX + 12, e.maxY - 8}, {e.maxX - 4, e.minY + 8}, {e.maxX - 12, e.minY + 8}});
+    polygon(g, {{e.minX + 4, e.maxY - 8},
+                {e.minX + 12, e.maxY - 8},
+                {e.maxX - 4, e.minY + 8},
+                {e.maxX - 12, e.minY + 8}});
     g.endFill();
     for (double x : {e.minX + 5, e.maxX - 5})
         for (double y : {e.minY + 4, e.maxY - 4})
@@ -371,7 +374,8 @@ void drawCollapse(Graphics& g, const WoodShape& s, const Look& look) {
     const double w = e.maxX - e.minX;
     const int pieces = std::max(1, int(std::round(w / 40)));
     // From the charred wood of the burning block to pale ash.
-    const std::uint32_t ash = mix(mix(pal::WOOD, pal::CHAR_BLACK, look.burn), lighter(pal::SMOKE, 0.25), ease(t));
+    const std::uint32_t ash =
+        mix(mix(pal::WOOD, pal::CHAR_BLACK, look.burn), lighter(pal::SMOKE, 0.25), ease(t));
     std::vector<Poly> chunks;
     int k = 0;
     for (int i = 0; i < count; ++i)

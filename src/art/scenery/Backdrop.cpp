@@ -34,8 +34,8 @@ void glow(Graphics& g, double x, double y, double r, std::uint32_t colour, doubl
     g.endFill();
 }
 
-void shaft(Graphics& g, double x0, double x1, double y0, double x2, double x3, double y1, std::uint32_t colour,
-           double alpha) {
+void shaft(Graphics& g, double x0, double x1, double y0, double x2, double x3, double y1,
+           std::uint32_t colour, double alpha) {
     auto inside = [](double x) { return std::clamp(x, 0.0, W); };
     noLine(g);
     fillVertical(g, 0, y0, W, y1 - y0, {colour, colour, colour}, {alpha, alpha * 0.5, 0}, {0, 120, 255});
@@ -51,13 +51,14 @@ void vignette(Graphics& g, double strength, std::uint32_t colour) {
     g.endFill();
 }
 
-void speckle(Graphics& g, double x, double y, double w, double h, int count, std::uint32_t colour, double alpha,
-             int seed, double r0, double r1) {
+void speckle(Graphics& g, double x, double y, double w, double h, int count, std::uint32_t colour,
+             double alpha, int seed, double r0, double r1) {
     noLine(g);
     g.beginFill(colour, alpha);
     for (int i = 0; i < count; ++i) {
         const double r = r0 + (r1 - r0) * hash(seed + 5, i) * hash(i, seed + 9);
-        const double cx = x + 1.3 * r + (w - 2.6 * r) * hash(seed, i), cy = y + r + (h - 2 * r) * hash(i, seed + 1);
+        const double cx = x + 1.3 * r + (w - 2.6 * r) * hash(seed, i),
+                     cy = y + r + (h - 2 * r) * hash(i, seed + 1);
         g.drawEllipse(cx - r * 1.3, cy - r, r * 2.6, r * 2);
     }
     g.endFill();
@@ -80,7 +81,8 @@ void ridge(Graphics& g, double y, double amp, int bumps, std::uint32_t top, std:
             const Pt& b = crest[i + 1];
             const double dip = (a.y + b.y) / 2 + amp * 0.25 * hash(seed + 3, int(i));
             g.cubicCurveTo(a.x + step * 0.35, a.y, a.x + step * 0.25, dip, (a.x + b.x) / 2, dip);
-            g.cubicCurveTo(b.x - step * 0.25, dip, b.x - step * 0.35, b.y, std::clamp(b.x, inset, W - inset), b.y);
+            g.cubicCurveTo(b.x - step * 0.25, dip, b.x - step * 0.35, b.y, std::clamp(b.x, inset, W - inset),
+                           b.y);
         }
     };
     noLine(g);
@@ -99,8 +101,8 @@ void ridge(Graphics& g, double y, double amp, int bumps, std::uint32_t top, std:
 
 void cloud(Graphics& g, double x, double y, double w, std::uint32_t lit, std::uint32_t shade) {
     // Opaque puffs, each its own fill (fills are even-odd), so that the cloud stays one colour.
-    const double puffs[5][3] = {{0.18, 0.02, 0.15}, {0.38, -0.1, 0.21}, {0.6, -0.06, 0.18},
-                                {0.8, 0.02, 0.13}, {0.5, 0.04, 0.16}};
+    const double puffs[5][3] = {
+        {0.18, 0.02, 0.15}, {0.38, -0.1, 0.21}, {0.6, -0.06, 0.18}, {0.8, 0.02, 0.13}, {0.5, 0.04, 0.16}};
     noLine(g);
     g.beginFill(shade);
     g.drawRoundRect(x + w * 0.05, y - w * 0.02, w * 0.9, w * 0.16, w * 0.16);
@@ -118,11 +120,14 @@ void cloud(Graphics& g, double x, double y, double w, std::uint32_t lit, std::ui
     }
 }
 
-void tree(Graphics& g, double x, double y, double size, std::uint32_t lit, std::uint32_t shade, bool lightLeft) {
+void tree(Graphics& g, double x, double y, double size, std::uint32_t lit, std::uint32_t shade,
+          bool lightLeft) {
     const double side = lightLeft ? -1 : 1;
     noLine(g);
     g.beginFill(mix(shade, pal::WOOD_DARK, 0.5));
-    polygon(g, {{x - size * 0.06, y}, {x - size * 0.035, y - size * 0.55}, {x + size * 0.035, y - size * 0.55},
+    polygon(g, {{x - size * 0.06, y},
+                {x - size * 0.035, y - size * 0.55},
+                {x + size * 0.035, y - size * 0.55},
                 {x + size * 0.06, y}});
     g.endFill();
     const double lobes[3][3] = {{0, -0.78, 0.36}, {-0.24, -0.56, 0.26}, {0.26, -0.58, 0.25}};
@@ -133,13 +138,14 @@ void tree(Graphics& g, double x, double y, double size, std::uint32_t lit, std::
     }
     for (const auto& l : lobes) {
         g.beginFill(lit);
-        g.drawCircle(x + size * (l[0] + side * l[2] * 0.22), y + size * (l[1] - l[2] * 0.2), size * l[2] * 0.72);
+        g.drawCircle(x + size * (l[0] + side * l[2] * 0.22), y + size * (l[1] - l[2] * 0.2),
+                     size * l[2] * 0.72);
         g.endFill();
     }
 }
 
-void grid(Graphics& g, double x, double y, double w, double h, double cellW, double cellH, std::uint32_t colour,
-          double alpha, double thickness) {
+void grid(Graphics& g, double x, double y, double w, double h, double cellW, double cellH,
+          std::uint32_t colour, double alpha, double thickness) {
     // Lines stop short of the box by their half thickness, so that they stay inside it.
     const double in = thickness / 2;
     g.lineStyle(thickness, colour, alpha, display::CapsStyle::None);
@@ -182,7 +188,8 @@ void bricks(Graphics& g, double x, double y, double w, double h, std::uint32_t c
 void pipe(Graphics& g, double x0, double x1, double y, double thick, std::uint32_t colour) {
     noLine(g);
     fillVertical(g, x0, y - thick / 2, x1 - x0, thick,
-                 {lighter(colour, 0.25), lighter(colour, 0.1), colour, darker(colour, 0.35)}, {}, {0, 60, 150, 255});
+                 {lighter(colour, 0.25), lighter(colour, 0.1), colour, darker(colour, 0.35)}, {},
+                 {0, 60, 150, 255});
     g.drawRect(x0, y - thick / 2, x1 - x0, thick);
     g.endFill();
     for (double x = x0 + 40; x < x1 - 14; x += 130) {
@@ -195,7 +202,8 @@ void pipe(Graphics& g, double x0, double x1, double y, double thick, std::uint32
 void pipeDown(Graphics& g, double x, double y0, double y1, double thick, std::uint32_t colour) {
     noLine(g);
     fillLinear(g, x - thick / 2, y0, thick, y1 - y0, 0,
-               {lighter(colour, 0.25), lighter(colour, 0.1), colour, darker(colour, 0.35)}, {}, {0, 60, 150, 255});
+               {lighter(colour, 0.25), lighter(colour, 0.1), colour, darker(colour, 0.35)}, {},
+               {0, 60, 150, 255});
     g.drawRect(x - thick / 2, y0, thick, y1 - y0);
     g.endFill();
     for (double y = y0 + 50; y < y1 - 12; y += 120) {
@@ -205,8 +213,8 @@ void pipeDown(Graphics& g, double x, double y0, double y1, double thick, std::ui
     }
 }
 
-void building(Graphics& g, double x, double w, double top, std::uint32_t colour, std::uint32_t window, int seed,
-              double lit, double side) {
+void building(Graphics& g, double x, double w, double top, std::uint32_t colour, std::uint32_t window,
+              int seed, double lit, double side) {
     noLine(g);
     g.beginFill(colour);
     g.drawRect(x, top, w, H - top);
@@ -237,6 +245,29 @@ void building(Graphics& g, double x, double w, double top, std::uint32_t colour,
             g.drawRect(xx, yy, ww, wh);
             g.endFill();
         }
+}
+
+void pendantLamp(Graphics& g, double x, double y, double halfWidth, double height, std::uint32_t cable,
+                 bool bell) {
+    const double w = halfWidth, top = y - height, neck = w * (bell ? 0.27 : 0.3);
+    g.lineStyle(2, cable, 1, display::CapsStyle::None);
+    g.moveTo(x, 1);
+    g.lineTo(x, top + 2);
+    noLine(g);
+    fillLinear(g, x - w, top, 2 * w, height, 0,
+               {darker(pal::COPPER, 0.3), lighter(pal::COPPER, 0.2), darker(pal::COPPER, 0.3)});
+    g.moveTo(x - neck, top);
+    g.lineTo(x + neck, top);
+    if (bell)
+        g.cubicCurveTo(x + w * 0.87, top + height * 0.27, x + w, y - height * 0.27, x + w, y);
+    else
+        g.lineTo(x + w, y);
+    g.lineTo(x - w, y);
+    if (bell) g.cubicCurveTo(x - w, y - height * 0.27, x - w * 0.87, top + height * 0.27, x - neck, top);
+    g.endFill();
+    g.beginFill(lighter(pal::SUNLIGHT, 0.5));
+    g.drawEllipse(x - w * 0.41, y - 4, w * 0.82, 8.5);
+    g.endFill();
 }
 
 void gear(Graphics& g, double x, double y, double r, int teeth, std::uint32_t colour, double alpha) {

@@ -13,8 +13,12 @@ namespace art::scenery {
 
 namespace {
 
-void (*const SETTINGS[])(display::Graphics&, int) = {backgrounds::lab, backgrounds::cave, backgrounds::hills,
-                                                      backgrounds::boiler, backgrounds::rooftops};
+using namespace backgrounds;
+void (*const SCENES[5][2])(display::Graphics&) = {{sunnyLab, lampLab},
+                                                  {crystalCave, grotto},
+                                                  {sunnyHills, goldenHills},
+                                                  {furnaceRoom, gearRoom},
+                                                  {sunsetCity, morningRoofs}};
 
 } // namespace
 
@@ -23,7 +27,7 @@ std::vector<SymbolDefinition> backgroundSymbols() {
     for (int setting = 1; setting <= 5; ++setting)
         for (int variant = 1; variant <= 2; ++variant) {
             auto d = kit::still("Back" + std::to_string(setting) + std::to_string(variant),
-                                [setting, variant](display::Graphics& g) { SETTINGS[setting - 1](g, variant); });
+                                SCENES[setting - 1][variant - 1]);
             d.kind = SymbolKind::Picture;
             out.push_back(kit::sized(std::move(d), backdrop::W, backdrop::H));
         }

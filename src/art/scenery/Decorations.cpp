@@ -125,7 +125,7 @@ void flask(Graphics& g, int f) {
     g.lineTo(-6, -44);
     g.endFill();
     noLine(g);
-    fillVertical(g, -25, -8, 50, 30, {lighter(pal::MONSTER_PURPLE, 0.2), darker(pal::MONSTER_PURPLE, 0.2)});
+    fillVertical(g, -25, -8, 50, 30, {lighter(pal::MONSTER_GREEN, 0.2), darker(pal::MONSTER_GREEN, 0.2)});
     g.moveTo(-24, -4);
     g.cubicCurveTo(-10, 0, 10, -8, 24, -4);
     g.cubicCurveTo(26, 16, 14, 20, 0, 20);
@@ -136,7 +136,7 @@ void flask(Graphics& g, int f) {
         const double y = 14 - t * 62, x = -8 + 16 * hash(k, 3) + 2 * std::sin(t * 6 + k);
         const double a = std::sin(PI * t);
         line(g, 1, pal::HIGHLIGHT, 0.8 * a);
-        g.beginFill(lighter(pal::MONSTER_PURPLE, 0.5), 0.5 * a);
+        g.beginFill(lighter(pal::MONSTER_GREEN, 0.5), 0.5 * a);
         g.drawCircle(x * (y < -22 ? 0.25 : 1), y, 2 + 1.5 * hash(k, 4));
         g.endFill();
     }
@@ -237,9 +237,8 @@ void crystalCluster(Graphics& g, int f) {
         const double h = w * 3;
         const double tx = x + std::sin(a) * h, ty = -std::cos(a) * h;
         outline(g, 1, 1.6);
-        fillLinear(
-            g, x - w, ty, 2 * w, h, 0,
-            {lighter(pal::PORTAL_MAGENTA, 0.4), pal::PORTAL_MAGENTA, darker(pal::PORTAL_MAGENTA, 0.3)});
+        fillLinear(g, x - w, ty, 2 * w, h, 0,
+                   {lighter(pal::PORTAL_CYAN, 0.4), pal::PORTAL_CYAN, darker(pal::PORTAL_CYAN, 0.3)});
         polygon(g, {{x - w / 2, 0},
                     {tx - w / 2, ty + w * 0.6},
                     {tx, ty},
@@ -297,7 +296,7 @@ void spider(Graphics& g) {
             g.curveTo(s * 8.0, k * 3.0 - 6, s * 10.0, k * 4.0 - 1);
         }
     outline(g, 1, 1.4);
-    g.beginFill(pal::MONSTER_PURPLE);
+    g.beginFill(pal::RUBBER);
     g.drawCircle(0, 1, 5);
     g.endFill();
     flatCircle(g, -1.8, 0, 1.2, pal::EYE_WHITE, 1, false);

@@ -94,8 +94,9 @@ void barFrame(display::Graphics& g, int frame) {
     display::Matrix m;
     m.createGradientBox(w, BAR_H - 8, std::numbers::pi / 2, x + 4, y + 4);
     g.lineStyle();
-    g.beginGradientFill(display::GradientType::Linear, {LIQUID_VIOLET_LIGHT, LIQUID_VIOLET, LIQUID_VIOLET_DARK},
-                        {1, 1, 1}, {0, 110, 255}, m);
+    g.beginGradientFill(display::GradientType::Linear,
+                        {LIQUID_VIOLET_LIGHT, LIQUID_VIOLET, LIQUID_VIOLET_DARK}, {1, 1, 1}, {0, 110, 255},
+                        m);
     g.drawRoundRect(x + 4, y + 4, w, BAR_H - 8, BAR_H - 8);
     g.endFill();
     g.beginFill(HIGHLIGHT, 0.45);
@@ -166,7 +167,8 @@ std::vector<SymbolDefinition> loaderSymbols() {
         display::Matrix m;
         m.createGradientBox(300, 300, 0, -150, -175);
         g.lineStyle();
-        g.beginGradientFill(display::GradientType::Radial, {LIQUID_VIOLET_LIGHT, SKY_DUSK}, {0.3, 0}, {0, 255}, m);
+        g.beginGradientFill(display::GradientType::Radial, {LIQUID_VIOLET_LIGHT, SKY_DUSK}, {0.3, 0},
+                            {0, 255}, m);
         g.drawCircle(0, -25, 150);
         g.endFill();
     };

@@ -1,8 +1,8 @@
 #include "art/Palette.h"
-#include "art/screens/ScreenArt.h"
-#include "art/screens/ScreenParts.h"
 #include "art/characters/monster/MonsterLook.h"
 #include "art/objects/Brush.h"
+#include "art/screens/ScreenArt.h"
+#include "art/screens/ScreenParts.h"
 #include "platform/display/Graphics.h"
 
 #include <array>
@@ -55,8 +55,9 @@ void stripes(display::Graphics& g, const std::array<std::uint32_t, 3>& colours, 
     std::vector<FlagPart> parts;
     for (int i = 0; i < 3; ++i)
         parts.push_back({colours[static_cast<std::size_t>(i)],
-                         vertical ? rect(-FLAG_W / 2 + i * FLAG_W / 3, -FLAG_H / 2, FLAG_W / 3 + 0.2, FLAG_H)
-                                  : rect(-FLAG_W / 2, -FLAG_H / 2 + i * FLAG_H / 3, FLAG_W, FLAG_H / 3 + 0.2)});
+                         vertical
+                             ? rect(-FLAG_W / 2 + i * FLAG_W / 3, -FLAG_H / 2, FLAG_W / 3 + 0.2, FLAG_H)
+                             : rect(-FLAG_W / 2, -FLAG_H / 2 + i * FLAG_H / 3, FLAG_W, FLAG_H / 3 + 0.2)});
     flag(g, parts);
 }
 
@@ -133,10 +134,10 @@ std::vector<SymbolDefinition> menuButtons() {
         const char* label;
     };
     const ButtonArt buttonArts[] = {{"MainMenuPlayButton", 230, 64, UI_GOOD, nullptr},
-                          {"MainMenuAchievementButton", 230, 50, PLASTIC_BLUE, nullptr},
-                          {"MainMenuCreditsButton", 230, 50, MONSTER_PURPLE, nullptr},
-                          {"MainMenuEditorButton", 230, 50, UI_ACCENT, "Level editor"},
-                          {"MainMenuMoreButton", 190, 44, PORTAL_MAGENTA, nullptr}};
+                                    {"MainMenuAchievementButton", 230, 50, PLASTIC_BLUE, nullptr},
+                                    {"MainMenuCreditsButton", 230, 50, MONSTER_PURPLE, nullptr},
+                                    {"MainMenuEditorButton", 230, 50, UI_ACCENT, "Level editor"},
+                                    {"MainMenuMoreButton", 190, 44, PORTAL_MAGENTA, nullptr}};
     for (const ButtonArt& s : buttonArts)
         for (SymbolDefinition& b : button(
                  s.name, [s](display::Graphics&g, int state) { pill(g, s.w, s.h, s.fill, state); },

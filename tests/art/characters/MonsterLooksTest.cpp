@@ -2,18 +2,16 @@
 // collides with something else: its ornaments with the feeding bar above it, its markings with its
 // outline, its sleep Zs with its head, the drops it gulps with its eyes.
 #include "art/Library.h"
+#include "art/Palette.h"
 #include "art/characters/Pen.h"
 #include "art/characters/monster/MonsterDraw.h"
 #include "art/characters/monster/MonsterLook.h"
 #include "art/characters/monster/MonsterStates.h"
-#include "art/Palette.h"
+#include "art/objects/ArtProbe.h"
 #include "platform/display/MovieClip.h"
-#include "platform/display/RenderContext.h"
 #include "platform/display/Shape.h"
 
 #include <gtest/gtest.h>
-
-#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -36,21 +34,7 @@ struct Picture {
 };
 
 Picture picture(display::DisplayObject& o) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, SIZE, SIZE);
-    cairo_t* cr = cairo_create(s);
-    cairo_translate(cr, SIZE / 2.0, SIZE / 2.0);
-    display::RenderContext rc = display::RenderContext::fromCurrent(cr);
-    o.render(rc, display::Matrix(), 1);
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
-    Picture p;
-    for (int y = 0; y < SIZE; ++y) {
-        const auto* row =
-            reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s));
-        p.pixels.insert(p.pixels.end(), row, row + SIZE);
-    }
-    cairo_surface_destroy(s);
-    return p;
+    return {artprobe::snapshot(o, -SIZE / 2.0, -SIZE / 2.0, SIZE, SIZE)};
 }
 
 // A monster drawn straight from its look and a pose, without the symbol's layers.
@@ -125,8 +109,13 @@ TEST(MonsterLooks, NothingReachesIntoTheFeedingBar) {
                 int most = 0, mx = 0, my = 0;
                 for (int y = y0; y < y1; ++y)
                     for (int x = x0; x < x1; ++x)
-                        if (p.alpha(x, y) > most) { most = p.alpha(x, y); mx = x - 100; my = y - 100; }
-                EXPECT_LE(most, 8) << sprite(look) << " state " << state << " frame " << f << " at " << mx << "," << my;
+                        if (p.alpha(x, y) > most) {
+                            most = p.alpha(x, y);
+                            mx = x - 100;
+                            my = y - 100;
+                        }
+                EXPECT_LE(most, 8) << sprite(look) << " state " << state << " frame " << f << " at " << mx
+                                   << "," << my;
             }
         }
     }
@@ -165,7 +154,8 @@ TEST(MonsterLooks, SleepZsFloatClearOfTheHead) {
                 const Picture without = posed(monster::look(look), pose);
                 for (int y = 1; y < SIZE - 1; ++y)
                     for (int x = 1; x < SIZE - 1; ++x) {
-                        if (std::abs(with.alpha(x, y) - without.alpha(x, y)) < 24 && with.at(x, y) == without.at(x, y))
+                        if (std::abs(with.alpha(x, y) - without.alpha(x, y)) < 24 &&
+                            with.at(x, y) == without.at(x, y))
                             continue;
                         int near = 0;
                         for (int dy = -1; dy <= 1; ++dy)
@@ -194,7 +184,8 @@ TEST(MonsterLooks, GulpedDropsKeepOffTheEyes) {
         for (int f = 1; f <= clip->totalFrames(); ++f) {
             clip->gotoAndStop(f);
             for (int n = 1; n < monster::DROP_COUNT; ++n) {
-                auto drop = clip->getChildByName("w" + std::to_string(n));
+                const std::string name{'w', char('0' + n)};
+                auto drop = clip->getChildByName(name);
                 ASSERT_TRUE(drop);
                 for (const Rectangle& eye : eyes)
                     EXPECT_FALSE(drop->getBounds(clip.get()).intersects(eye))

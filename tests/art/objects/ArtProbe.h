@@ -62,10 +62,18 @@ inline std::shared_ptr<display::MovieClip> firstChildClip(const display::Display
     return std::dynamic_pointer_cast<display::MovieClip>(c.getChildAt(0));
 }
 
-// The premultiplied ARGB pixels the object paints into a w x h box at (x, y) of its parent's frame.
-inline std::vector<std::uint32_t> snapshot(display::DisplayObject& o, double x, double y, int w, int h) {
+// The premultiplied ARGB pixels the object paints into a w x h box at (x, y) of its parent's frame,
+// over a transparent box or, given a backdrop colour (0xRRGGBB), over that colour: what the object
+// looks like standing on it.
+inline std::vector<std::uint32_t> drawnPixels(display::DisplayObject& o, double x, double y, int w, int h,
+                                              const std::uint32_t* backdrop) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
+    if (backdrop) {
+        cairo_set_source_rgb(cr, ((*backdrop >> 16) & 0xFF) / 255.0, ((*backdrop >> 8) & 0xFF) / 255.0,
+                             (*backdrop & 0xFF) / 255.0);
+        cairo_paint(cr);
+    }
     display::RenderContext rc = display::RenderContext::fromCurrent(cr);
     o.render(rc, display::Matrix(1, 0, 0, 1, -x, -y), 1.0);
     cairo_destroy(cr);
@@ -79,25 +87,13 @@ inline std::vector<std::uint32_t> snapshot(display::DisplayObject& o, double x, 
     return out;
 }
 
-// The same over an opaque backdrop colour (0xRRGGBB): what the object looks like standing on it.
+inline std::vector<std::uint32_t> snapshot(display::DisplayObject& o, double x, double y, int w, int h) {
+    return drawnPixels(o, x, y, w, h, nullptr);
+}
+
 inline std::vector<std::uint32_t> snapshotOver(display::DisplayObject& o, std::uint32_t backdrop, double x,
                                                double y, int w, int h) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_source_rgb(cr, ((backdrop >> 16) & 0xFF) / 255.0, ((backdrop >> 8) & 0xFF) / 255.0,
-                         (backdrop & 0xFF) / 255.0);
-    cairo_paint(cr);
-    display::RenderContext rc = display::RenderContext::fromCurrent(cr);
-    o.render(rc, display::Matrix(1, 0, 0, 1, -x, -y), 1.0);
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
-    std::vector<std::uint32_t> out(std::size_t(w) * h);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    for (int j = 0; j < h; ++j)
-        std::memcpy(&out[std::size_t(j) * w], data + std::size_t(j) * stride, std::size_t(w) * 4);
-    cairo_surface_destroy(s);
-    return out;
+    return drawnPixels(o, x, y, w, h, &backdrop);
 }
 
 // The alpha-weighted middle of what the object paints into the box (x, y, w, h) of its frame.

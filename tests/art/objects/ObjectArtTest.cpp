@@ -202,7 +202,8 @@ TEST(ObjectArt, WindReadsOnLightAndDarkBackgrounds) {
             for (std::uint32_t p : pixels) {
                 int diff = 0;
                 for (int shift : {0, 8, 16})
-                    diff = std::max(diff, std::abs(int((p >> shift) & 0xFF) - int((backdrop >> shift) & 0xFF)));
+                    diff =
+                        std::max(diff, std::abs(int((p >> shift) & 0xFF) - int((backdrop >> shift) & 0xFF)));
                 seen += diff >= 40;
             }
             EXPECT_GE(seen, int(pixels.size() / 50)) << std::hex << backdrop << std::dec << " frame " << f;
@@ -218,17 +219,15 @@ TEST(ObjectArt, WoodFireHasNoUpOrDown) {
         auto block = clipAt(name, 1);
         const Rectangle shape = rect(*block);
         const Rectangle box = shape.inflated(40, 40);
-        const auto middle = [&] {
-            return centroid(*block, box.x, box.y, int(box.width), int(box.height));
-        };
+        const auto middle = [&] { return centroid(*block, box.x, box.y, int(box.width), int(box.height)); };
         const display::Point whole = middle();
         for (int state : {3, 4}) {
             block->gotoAndStop(state);
             auto clip = firstChildClip(*block);
             for (int f = 1; f < clip->totalFrames(); ++f) {
                 clip->gotoAndStop(f);
-                const std::string at = std::string(name) + " state " + std::to_string(state) + " frame " +
-                                       std::to_string(f);
+                const std::string at =
+                    std::string(name) + " state " + std::to_string(state) + " frame " + std::to_string(f);
                 const display::Point c = middle();
                 EXPECT_NEAR(c.x, whole.x, 3) << at;
                 EXPECT_NEAR(c.y, whole.y, 3) << at;

@@ -39,7 +39,9 @@ struct Pixel {
     double hue() const {
         const double hi = std::max({r, g, b}), c = chroma();
         if (c <= 0) return 0;
-        const double h = hi == r ? std::fmod((g - b) / c + 6, 6) : hi == g ? (b - r) / c + 2 : (r - g) / c + 4;
+        const double h = hi == r   ? std::fmod((g - b) / c + 6, 6)
+                         : hi == g ? (b - r) / c + 2
+                                   : (r - g) / c + 4;
         return h * 60;
     }
     // CIE L*a*b* (D65), for telling how far apart two colours look.
@@ -78,14 +80,38 @@ double distance(const Pixel& a, const Pixel& b) {
 
 // The darkest and the lightest of the world objects, as they look on the whole.
 std::pair<Pixel, Pixel> darkestAndLightestObjects() {
-    const char* objects[] = {"MetalBox2Sprite", "MetalCircleSprite", "MetalTriangleSprite", "FireBlock1",
-                             "Plastic60Sprite", "Plastic90Sprite", "Plastic110Sprite", "Plastic180Sprite",
-                             "WheelSprite", "SpikesSprite", "ButtonRedSprite", "ButtonGreenSprite",
-                             "MagnetRedBase", "MagnetBlueBase", "PropellerSprite", "JumpSprite",
-                             "JumpBlockSprite", "PipeSprite1", "CandleSprite", "LightingSprite",
-                             "BoxSprite1", "WoodRectSprite", "WoodCircleSprite", "WoodenBoxSprite",
-                             "MoveBlockCenterSprite", "RopeSprite", "MetalChainRect", "WaterBlockSprite",
-                             "CannonSpritee", "Professor1Sprite", "MonsterSprite1", "MonsterSprite6"};
+    const char* objects[] = {"MetalBox2Sprite",
+                             "MetalCircleSprite",
+                             "MetalTriangleSprite",
+                             "FireBlock1",
+                             "Plastic60Sprite",
+                             "Plastic90Sprite",
+                             "Plastic110Sprite",
+                             "Plastic180Sprite",
+                             "WheelSprite",
+                             "SpikesSprite",
+                             "ButtonRedSprite",
+                             "ButtonGreenSprite",
+                             "MagnetRedBase",
+                             "MagnetBlueBase",
+                             "PropellerSprite",
+                             "JumpSprite",
+                             "JumpBlockSprite",
+                             "PipeSprite1",
+                             "CandleSprite",
+                             "LightingSprite",
+                             "BoxSprite1",
+                             "WoodRectSprite",
+                             "WoodCircleSprite",
+                             "WoodenBoxSprite",
+                             "MoveBlockCenterSprite",
+                             "RopeSprite",
+                             "MetalChainRect",
+                             "WaterBlockSprite",
+                             "CannonSpritee",
+                             "Professor1Sprite",
+                             "MonsterSprite1",
+                             "MonsterSprite6"};
     Pixel darkest(0xFFFFFF), lightest(0x000000);
     for (const char* name : objects) {
         auto o = library().create(name);

@@ -43,7 +43,8 @@ void cloud(Pen& pen, double cx, double cy, double rx, double ry, double lumpy, d
     for (int i = 0; i < LOBE_COUNT; ++i) {
         const Lobe& a = LOBES[i];
         const Lobe& b = LOBES[(i + 1) % LOBE_COUNT];
-        const double a0 = a.angle + turn, a1 = (i + 1 == LOBE_COUNT ? b.angle + 2 * motion::PI : b.angle) + turn;
+        const double a0 = a.angle + turn,
+                     a1 = (i + 1 == LOBE_COUNT ? b.angle + 2 * motion::PI : b.angle) + turn;
         const double mid = (a0 + a1) / 2, span = a1 - a0;
         // The scallop's top, pushed out in proportion to its width.
         const double bulge = (1 + lumpy * (0.35 + 0.3 * span)) * (a.reach + b.reach) / 2;
@@ -71,8 +72,8 @@ void radialFill(Pen& pen, double cx, double cy, double r, const std::vector<Colo
                 const std::vector<double>& ratios, double alpha = 1) {
     display::Matrix m;
     m.createGradientBox(2 * r, 2 * r, 0, cx - r, cy - r);
-    pen.beginGradientFill(display::GradientType::Radial, colours, std::vector<double>(colours.size(), alpha), ratios,
-                          m);
+    pen.beginGradientFill(display::GradientType::Radial, colours, std::vector<double>(colours.size(), alpha),
+                          ratios, m);
 }
 
 // A flash with a squash and stretch, a fireball that swells as one cloud and cools from its heart
@@ -98,7 +99,8 @@ void drawExplosion(display::Graphics& g, int f) {
         pen.lineStyle(2.5, palette::OUTLINE, a * 0.8);
         display::Matrix m;
         m.createGradientBox(2 * r, 2 * r, motion::PI / 2, -r, -rise - r);
-        pen.beginGradientFill(display::GradientType::Linear, {top, palette::SMOKE, low}, {a, a, a}, {0, 140, 255}, m);
+        pen.beginGradientFill(display::GradientType::Linear, {top, palette::SMOKE, low}, {a, a, a},
+                              {0, 140, 255}, m);
         cloud(pen, 0, -rise, r * 1.05, r * 0.85, 0.9, 0.4);
         pen.endFill();
     }
@@ -113,12 +115,12 @@ void drawExplosion(display::Graphics& g, int f) {
         const double rise = 10 * progress(f, 5, 16);
         const Colour rim = paint::mix(palette::FIRE_RED, palette::SMOKE, 0.7 * cool);
         const Colour body = paint::mix(palette::FIRE_ORANGE, palette::FIRE_RED, cool);
-        const Colour heart = paint::mix(paint::lighter(palette::FIRE_YELLOW, 0.6), palette::FIRE_ORANGE, cool);
+        const Colour heart =
+            paint::mix(paint::lighter(palette::FIRE_YELLOW, 0.6), palette::FIRE_ORANGE, cool);
         pen.save();
         pen.scaleAbout(0, 0, sx, sy);
         pen.lineStyle(2.5, palette::OUTLINE, std::min(1.0, 2 * fire));
-        radialFill(pen, -r * 0.1, -rise - r * 0.15, r * 1.15,
-                   {heart, palette::FIRE_YELLOW, body, rim},
+        radialFill(pen, -r * 0.1, -rise - r * 0.15, r * 1.15, {heart, palette::FIRE_YELLOW, body, rim},
                    {0, 70 * (1 - cool) + 10, 150 * (1 - 0.4 * cool), 255}, std::min(1.0, 1.6 * fire));
         cloud(pen, 0, -rise, r, r * 0.92, 0.7, 0);
         pen.endFill();
@@ -140,8 +142,9 @@ void drawExplosion(display::Graphics& g, int f) {
     const double ring = progress(f, 1, 8);
     if (ring < 1) {
         pen.lineStyle(6 * (1 - ring) + 1.5, paint::lighter(palette::FIRE_YELLOW, 0.4), 0.8 * (1 - ring));
-        pen.drawEllipse(-lerp(30, 108, motion::easeOut(ring)) * sx, -lerp(30, 108, motion::easeOut(ring)) * sy,
-                        2 * lerp(30, 108, motion::easeOut(ring)) * sx, 2 * lerp(30, 108, motion::easeOut(ring)) * sy);
+        pen.drawEllipse(
+            -lerp(30, 108, motion::easeOut(ring)) * sx, -lerp(30, 108, motion::easeOut(ring)) * sy,
+            2 * lerp(30, 108, motion::easeOut(ring)) * sx, 2 * lerp(30, 108, motion::easeOut(ring)) * sy);
         pen.lineStyle();
     }
 

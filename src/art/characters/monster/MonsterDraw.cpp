@@ -105,7 +105,8 @@ double topAt(const Look& look, double x) {
     const std::vector<Pt>& h = look.halfOutline;
     x = std::abs(x);
     for (std::size_t i = 0; i + 1 < h.size(); ++i)
-        if (x <= h[i + 1].x && h[i + 1].x > h[i].x) return h[i].y + (h[i + 1].y - h[i].y) * (x - h[i].x) / (h[i + 1].x - h[i].x);
+        if (x <= h[i + 1].x && h[i + 1].x > h[i].x)
+            return h[i].y + (h[i + 1].y - h[i].y) * (x - h[i].x) / (h[i + 1].x - h[i].x);
     return h.front().y;
 }
 
@@ -131,7 +132,8 @@ void drawHorns(Pen& pen, Colour fill, double sway) {
             const double s = side, tx = s * (47 + g * 0.6) + sway, ty = -51.5 - g * 0.6;
             pen.moveTo(s * (18 - g), -42 + g);
             pen.cubicCurveTo(s * (27 - g * 0.4), -47.5 - g, s * 38 + sway * 0.6, -52 - g, tx, ty);
-            pen.cubicCurveTo(s * (44 + g) + sway * 0.6, -49 + g, s * (40 + g), -40 + g, s * (34 + g), -33 + g);
+            pen.cubicCurveTo(s * (44 + g) + sway * 0.6, -49 + g, s * (40 + g), -40 + g, s * (34 + g),
+                             -33 + g);
             pen.lineTo(s * (18 - g), -42 + g);
         }
         pen.endFill();
@@ -316,7 +318,9 @@ void drawMarks(Pen& pen, const Look& look, const Colours& c) {
         const double top = look.top();
         for (int i = -1; i <= 1; ++i) {
             const double x = i * 8.0;
-            fillClipped(pen, {{x - 2.6, top - 2}, {x + 2.6, top - 2}, {x + i * 1.5, top + 11 - std::abs(i) * 3}}, body);
+            fillClipped(pen,
+                        {{x - 2.6, top - 2}, {x + 2.6, top - 2}, {x + i * 1.5, top + 11 - std::abs(i) * 3}},
+                        body);
         }
         pen.endFill();
         break;
@@ -571,8 +575,9 @@ std::vector<Pt> bodyShape(const Look& look) {
         const Pt c2{p2.x - (p3.x - p1.x) / 6, p2.y - (p3.y - p1.y) / 6};
         for (int k = 0; k < 6; ++k) {
             const double t = k / 6.0, u = 1 - t;
-            out.push_back({u * u * u * p1.x + 3 * u * u * t * c1.x + 3 * u * t * t * c2.x + t * t * t * p2.x,
-                           u * u * u * p1.y + 3 * u * u * t * c1.y + 3 * u * t * t * c2.y + t * t * t * p2.y});
+            out.push_back(
+                {u * u * u * p1.x + 3 * u * u * t * c1.x + 3 * u * t * t * c2.x + t * t * t * p2.x,
+                 u * u * u * p1.y + 3 * u * u * t * c1.y + 3 * u * t * t * c2.y + t * t * t * p2.y});
         }
     }
     return out;

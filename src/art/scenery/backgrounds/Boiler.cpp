@@ -21,7 +21,8 @@ void gauge(Graphics& g, double x, double y, double r, std::uint32_t wall) {
     g.beginFill(darker(wall, 0.4), 0.5);
     g.drawCircle(x + 3, y + 4, r + 5);
     g.endFill();
-    fillVertical(g, x - r - 5, y - r - 5, 2 * r + 10, 2 * r + 10, {lighter(pal::COPPER, 0.3), darker(pal::COPPER, 0.3)});
+    fillVertical(g, x - r - 5, y - r - 5, 2 * r + 10, 2 * r + 10,
+                 {lighter(pal::COPPER, 0.3), darker(pal::COPPER, 0.3)});
     g.drawCircle(x, y, r + 5);
     g.endFill();
     g.beginFill(mix(pal::UI_PANEL, wall, 0.2));
@@ -51,6 +52,8 @@ void steam(Graphics& g, double x, double y, int seed) {
     }
 }
 
+} // namespace
+
 void furnaceRoom(Graphics& g) {
     const std::uint32_t brick = pal::BRICK, mortar = mix(pal::BRICK, pal::SANDSTONE, 0.35);
     const double fireX = 170, fireY = 350;
@@ -68,8 +71,8 @@ void furnaceRoom(Graphics& g) {
     g.drawRoundRect(bx + 10, by + 14, bw, bh, 110);
     g.endFill();
     fillLinear(g, bx, by, bw, bh, 0,
-               {darker(pal::COPPER, 0.35), lighter(pal::COPPER, 0.2), pal::COPPER, darker(pal::COPPER, 0.4)}, {},
-               {0, 70, 150, 255});
+               {darker(pal::COPPER, 0.35), lighter(pal::COPPER, 0.2), pal::COPPER, darker(pal::COPPER, 0.4)},
+               {}, {0, 70, 150, 255});
     g.drawRoundRect(bx, by, bw, bh, 110);
     g.endFill();
     for (double y : {by + 50, by + 160, by + bh - 40}) {
@@ -124,26 +127,16 @@ void furnaceRoom(Graphics& g) {
     vignette(g, 0.4);
 }
 
+namespace {
+
 // A hanging industrial lamp at x, its shade's rim at y, and the cone of light under it.
 void hangingLamp(Graphics& g, double x, double y, std::uint32_t wall) {
     shaft(g, x - 26, x + 26, y, x - 130, x + 130, 430, pal::SUNLIGHT, 0.22);
     glow(g, x, y + 40, 200, pal::SUNLIGHT, 0.4);
-    line(g, 2, darker(wall, 0.6), 1);
-    g.moveTo(x, 1);
-    g.lineTo(x, y - 20);
-    noLine(g);
-    fillLinear(g, x - 30, y - 22, 60, 22, 0, {darker(pal::COPPER, 0.35), lighter(pal::COPPER, 0.15),
-                                               darker(pal::COPPER, 0.4)});
-    g.moveTo(x - 8, y - 22);
-    g.lineTo(x + 8, y - 22);
-    g.cubicCurveTo(x + 26, y - 16, x + 30, y - 6, x + 30, y);
-    g.lineTo(x - 30, y);
-    g.cubicCurveTo(x - 30, y - 6, x - 26, y - 16, x - 8, y - 22);
-    g.endFill();
-    g.beginFill(lighter(pal::SUNLIGHT, 0.5));
-    g.drawEllipse(x - 12, y - 4, 24, 8);
-    g.endFill();
+    pendantLamp(g, x, y, 30, 22, darker(wall, 0.6), true);
 }
+
+} // namespace
 
 void gearRoom(Graphics& g) {
     const std::uint32_t steel = pal::PAINTED_STEEL;
@@ -196,15 +189,6 @@ void gearRoom(Graphics& g) {
     pipe(g, 0, W, 380, 22, mix(pal::COPPER, steel, 0.3));
     grid(g, 0, 427, W, H - 427, 64, 50, darker(steel, 0.35), 0.5);
     vignette(g, 0.35, darker(steel, 0.6));
-}
-
-} // namespace
-
-void boiler(Graphics& g, int variant) {
-    if (variant == 1)
-        furnaceRoom(g);
-    else
-        gearRoom(g);
 }
 
 } // namespace art::scenery::backgrounds

@@ -49,15 +49,16 @@ void stalactites(Graphics& g, int count, double minH, double maxH, std::uint32_t
 }
 
 // A cluster of crystals standing on (x, y), glowing in `colour`, lit from the upper left.
-void crystals(Graphics& g, double x, double y, double size, std::uint32_t colour, std::uint32_t rock, int seed) {
-    glow(g, x, y - size * 0.4, size * 1.5, colour, 0.3);
+void crystals(Graphics& g, double x, double y, double size, std::uint32_t colour, std::uint32_t rock,
+              int seed) {
+    glow(g, x, y - size * 0.4, size * 1.5, colour, 0.38);
     noLine(g);
     for (int k = 0; k < 5; ++k) {
         const double lean = (k - 2) * 0.22 + (hash(seed, k) - 0.5) * 0.16;
         const double h = size * (0.5 + 0.6 * hash(seed + 1, k)) * (k == 2 ? 1.3 : 1), w = size * 0.18;
         const double bx = x + (k - 2) * w * 1.05;
         const double tx = bx + std::sin(lean) * h, ty = y - std::cos(lean) * h;
-        const std::uint32_t body = mix(colour, rock, 0.25 + 0.1 * (k % 2));
+        const std::uint32_t body = mix(colour, rock, 0.12 + 0.1 * (k % 2));
         // Two faces: the lit one and the shaded one.
         g.beginFill(lighter(body, 0.25));
         polygon(g, {{bx - w / 2, y}, {tx - w / 2, ty + w}, {tx, ty}, {bx, y}});
@@ -85,6 +86,8 @@ void boulder(Graphics& g, double x, double y, double rx, double ry, std::uint32_
     g.endFill();
 }
 
+} // namespace
+
 void crystalCave(Graphics& g) {
     const std::uint32_t rock = pal::SANDSTONE;
     const std::uint32_t daylight = lighter(pal::SUNLIGHT, 0.3);
@@ -96,15 +99,27 @@ void crystalCave(Graphics& g) {
     // The far chamber through an arch at the upper right, bright with daylight.
     const double ax = 540, ay = 150;
     glow(g, ax, ay, 300, pal::SUNLIGHT, 0.45);
-    blob(g, {{ax - 80, ay + 70}, {ax - 78, ay - 30}, {ax - 30, ay - 85}, {ax + 40, ay - 88}, {ax + 85, ay - 30},
-             {ax + 88, ay + 70}},
+    blob(g,
+         {{ax - 80, ay + 70},
+          {ax - 78, ay - 30},
+          {ax - 30, ay - 85},
+          {ax + 40, ay - 88},
+          {ax + 85, ay - 30},
+          {ax + 88, ay + 70}},
          mix(rock, daylight, 0.55));
-    blob(g, {{ax - 50, ay + 60}, {ax - 48, ay - 20}, {ax - 10, ay - 62}, {ax + 35, ay - 60}, {ax + 60, ay - 15},
-             {ax + 62, ay + 60}},
+    blob(g,
+         {{ax - 50, ay + 60},
+          {ax - 48, ay - 20},
+          {ax - 10, ay - 62},
+          {ax + 35, ay - 60},
+          {ax + 60, ay - 15},
+          {ax + 62, ay + 60}},
          daylight);
     // Far pillars in the haze of the opening.
-    blob(g, {{ax - 60, ay + 72}, {ax - 40, ay + 10}, {ax - 22, ay + 12}, {ax - 14, ay + 72}}, mix(rock, daylight, 0.4));
-    blob(g, {{ax + 20, ay + 72}, {ax + 34, ay + 30}, {ax + 50, ay + 26}, {ax + 62, ay + 72}}, mix(rock, daylight, 0.45));
+    blob(g, {{ax - 60, ay + 72}, {ax - 40, ay + 10}, {ax - 22, ay + 12}, {ax - 14, ay + 72}},
+         mix(rock, daylight, 0.4));
+    blob(g, {{ax + 20, ay + 72}, {ax + 34, ay + 30}, {ax + 50, ay + 26}, {ax + 62, ay + 72}},
+         mix(rock, daylight, 0.45));
     band(g, ax - 90, ay + 62, 180, 22, {mix(rock, daylight, 0.35), darker(rock, 0.05)});
     shaft(g, ax - 60, ax - 10, ay + 20, 170, 330, 470, pal::SUNLIGHT, 0.18);
     shaft(g, ax, ax + 40, ay + 30, 360, 470, 470, pal::SUNLIGHT, 0.12);
@@ -129,6 +144,8 @@ void crystalCave(Graphics& g) {
     vignette(g, 0.4);
 }
 
+namespace {
+
 // Hanging roots and vines from the roof.
 void roots(Graphics& g, std::uint32_t colour, std::uint32_t leaf, int seed) {
     for (int k = 0; k < 7; ++k) {
@@ -136,8 +153,8 @@ void roots(Graphics& g, std::uint32_t colour, std::uint32_t leaf, int seed) {
         const double len = 70 + 90 * hash(k, seed + 1);
         line(g, 2.5 + 1.5 * hash(k, seed + 2), colour, 1);
         g.moveTo(x, 2);
-        g.cubicCurveTo(x + 14 * (hash(k, seed + 3) - 0.5), len * 0.4, x - 10 * (hash(k, seed + 4) - 0.5), len * 0.7,
-                       x + 5, len);
+        g.cubicCurveTo(x + 14 * (hash(k, seed + 3) - 0.5), len * 0.4, x - 10 * (hash(k, seed + 4) - 0.5),
+                       len * 0.7, x + 5, len);
         noLine(g);
         for (int i = 1; i <= 4; ++i) {
             const double t = i / 5.0, y = len * t;
@@ -170,6 +187,8 @@ void mushrooms(Graphics& g, double x, double y, double size, std::uint32_t cap, 
     }
 }
 
+} // namespace
+
 void grotto(Graphics& g) {
     const std::uint32_t rock = lighter(mix(pal::SANDSTONE, pal::MOSS, 0.35), 0.08);
     const std::uint32_t water = mix(pal::PORTAL_CYAN, pal::STEEL_TEAL, 0.55);
@@ -180,13 +199,14 @@ void grotto(Graphics& g) {
     speckle(g, 0, 0, W, 440, 260, lighter(rock, 0.3), 0.2, 16, 1, 2.5);
 
     // The far wall of the grotto, lighter in the haze.
-    blob(g, {{120, 430}, {160, 230}, {260, 170}, {400, 180}, {520, 240}, {580, 430}}, mix(rock, pal::SKY_HAZE, 0.2));
+    blob(g, {{120, 430}, {160, 230}, {260, 170}, {400, 180}, {520, 240}, {580, 430}},
+         mix(rock, pal::SKY_HAZE, 0.2));
     strata(g, 200, 430, mix(rock, pal::SKY_HAZE, 0.2), 17, 0.2);
     // Moss on the rock.
     for (int k = 0; k < 9; ++k) {
         const double x = 60 + 72 * k + 20 * hash(k, 21), y = 120 + 280 * hash(k, 22);
-        blob(g, {{x - 40, y}, {x - 20, y - 14}, {x + 20, y - 16}, {x + 42, y + 2}, {x, y + 10}}, mix(pal::MOSS, rock, 0.3),
-             0.8);
+        blob(g, {{x - 40, y}, {x - 20, y - 14}, {x + 20, y - 16}, {x + 42, y + 2}, {x, y + 10}},
+             mix(pal::MOSS, rock, 0.3), 0.8);
     }
     // The light from the hole in the roof.
     glow(g, holeX, 300, 280, pal::SUNLIGHT, 0.25);
@@ -217,15 +237,6 @@ void grotto(Graphics& g) {
     g.endFill();
     roots(g, darker(pal::WOOD_DARK, 0.2), mix(pal::GRASS, rock, 0.3), 5);
     vignette(g, 0.4);
-}
-
-} // namespace
-
-void cave(Graphics& g, int variant) {
-    if (variant == 1)
-        crystalCave(g);
-    else
-        grotto(g);
 }
 
 } // namespace art::scenery::backgrounds

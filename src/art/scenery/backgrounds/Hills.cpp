@@ -53,6 +53,8 @@ void fence(Graphics& g, double x0, double x1, double y, std::uint32_t colour) {
     g.endFill();
 }
 
+} // namespace
+
 void sunnyHills(Graphics& g) {
     const std::uint32_t skyTop = darker(pal::SKY_DAY, 0.28);
     sky(g, {skyTop, pal::SKY_DAY, lighter(pal::SKY_DAY, 0.2), pal::SKY_HAZE}, {0, 120, 200, 250});
@@ -68,7 +70,8 @@ void sunnyHills(Graphics& g) {
     for (int i = 0; i < 7; ++i)
         tree(g, 30 + 105 * i + 30 * hash(i, 5), 330 + 12 * hash(i, 6), 42, mix(pal::SKY_HAZE, green, 0.75),
              mix(pal::SKY_HAZE, darker(green, 0.2), 0.6), true);
-    ridge(g, 375, 45, 3, mix(green, pal::SUNLIGHT, 0.15), darker(green, 0.1), 5, lighter(pal::SUNLIGHT, 0.4), 0.6);
+    ridge(g, 375, 45, 3, mix(green, pal::SUNLIGHT, 0.15), darker(green, 0.1), 5, lighter(pal::SUNLIGHT, 0.4),
+          0.6);
     for (int i = 0; i < 4; ++i)
         tree(g, 90 + 175 * i + 50 * hash(i, 8), 395 + 10 * hash(i, 9), 78, mix(green, pal::SUNLIGHT, 0.2),
              darker(green, 0.22), true);
@@ -84,10 +87,13 @@ void goldenHills(Graphics& g) {
     const std::uint32_t ochre = mix(pal::SANDSTONE, pal::SUNSET, 0.3);
     const std::uint32_t peach = mix(pal::SUNSET, pal::SKY_CREAM, 0.4);
     // A sky warm from top to bottom: coral high up, gold at the horizon.
-    sky(g, {mix(pal::SUNSET, pal::TERRACOTTA, 0.5), pal::SUNSET, mix(pal::SUNSET, pal::SKY_CREAM, 0.6), pal::SKY_CREAM},
+    sky(g,
+        {mix(pal::SUNSET, pal::TERRACOTTA, 0.5), pal::SUNSET, mix(pal::SUNSET, pal::SKY_CREAM, 0.6),
+         pal::SKY_CREAM},
         {0, 90, 170, 230});
     sun(g, 520, 235, 34, pal::SUNLIGHT);
-    const std::uint32_t cloudLit = lighter(pal::SKY_CREAM, 0.35), cloudShade = mix(pal::SUNSET, pal::TERRACOTTA, 0.45);
+    const std::uint32_t cloudLit = lighter(pal::SKY_CREAM, 0.35),
+                        cloudShade = mix(pal::SUNSET, pal::TERRACOTTA, 0.45);
     cloud(g, 60, 110, 200, cloudLit, cloudShade);
     cloud(g, 360, 60, 160, cloudLit, mix(cloudShade, pal::SUNSET, 0.3));
     // Long light and hills in warm haze, richer as they come near.
@@ -123,15 +129,6 @@ void goldenHills(Graphics& g) {
     dots(g, 450, 520, 70, {mix(pal::SUNLIGHT, olive, 0.2), mix(pal::UI_ACCENT, olive, 0.3)}, 17);
     speckle(g, 0, 450, W, H - 450, 150, darker(olive, 0.4), 0.3, 18, 1, 2.5);
     vignette(g, 0.4, darker(pal::TERRACOTTA, 0.6));
-}
-
-} // namespace
-
-void hills(Graphics& g, int variant) {
-    if (variant == 1)
-        sunnyHills(g);
-    else
-        goldenHills(g);
 }
 
 } // namespace art::scenery::backgrounds

@@ -28,8 +28,8 @@ void flaskShelf(Graphics& g, double x0, double x1, double y, std::uint32_t wall,
     g.endFill();
     band(g, x0, y, x1 - x0, 9, {lighter(wood, 0.2), darker(wood, 0.25)});
     const std::uint32_t glass = mix(pal::HIGHLIGHT, wall, 0.55);
-    const std::uint32_t brews[] = {pal::MONSTER_GREEN, pal::MONSTER_ORANGE, pal::PORTAL_CYAN, pal::MONSTER_YELLOW,
-                                   pal::PLASTIC_RED};
+    const std::uint32_t brews[] = {pal::MONSTER_GREEN, pal::MONSTER_ORANGE, pal::PORTAL_CYAN,
+                                   pal::MONSTER_YELLOW, pal::PLASTIC_RED};
     int i = 0;
     for (double x = x0 + 18; x < x1 - 14; x += 30 + 10 * hash(i, seed), ++i) {
         const double h = 24 + 20 * hash(i, seed + 1);
@@ -45,7 +45,11 @@ void flaskShelf(Graphics& g, double x0, double x1, double y, std::uint32_t wall,
             g.beginFill(glass, 0.6);
             g.drawRect(x - 3.5, y - h, 7, h - 20);
         } else {
-            polygon(g, {{x - 12, y}, {x - 3.5, y - h + 8}, {x - 3.5, y - h}, {x + 3.5, y - h}, {x + 3.5, y - h + 8},
+            polygon(g, {{x - 12, y},
+                        {x - 3.5, y - h + 8},
+                        {x - 3.5, y - h},
+                        {x + 3.5, y - h},
+                        {x + 3.5, y - h + 8},
                         {x + 12, y}});
         }
         g.endFill();
@@ -75,7 +79,8 @@ void cabinets(Graphics& g, std::uint32_t wood, double lightX) {
         g.beginFill(darker(wood, 0.3));
         g.drawRoundRect(x, FLOOR_Y + 20, 100, 112, 8);
         g.endFill();
-        fillVertical(g, x + 5, FLOOR_Y + 25, 90, 102, {mix(wood, lighter(wood, 0.2), light), darker(wood, 0.15)});
+        fillVertical(g, x + 5, FLOOR_Y + 25, 90, 102,
+                     {mix(wood, lighter(wood, 0.2), light), darker(wood, 0.15)});
         g.drawRoundRect(x + 5, FLOOR_Y + 25, 90, 102, 6);
         g.endFill();
         g.beginFill(mix(pal::COPPER, pal::SUNLIGHT, 0.3 * light));
@@ -83,6 +88,8 @@ void cabinets(Graphics& g, std::uint32_t wood, double lightX) {
         g.endFill();
     }
 }
+
+} // namespace
 
 void sunnyLab(Graphics& g) {
     const std::uint32_t wall = pal::SAGE;
@@ -95,7 +102,8 @@ void sunnyLab(Graphics& g) {
             const double v = hash(r * 31 + c, 7);
             if (v < 0.7) continue;
             g.beginFill(v > 0.85 ? lighter(wall, 0.1) : darker(wall, 0.06), 0.6);
-            g.drawRect(c * 44 + 1, r * 44 + 1, std::min(42.0, W - c * 44 - 1), std::min(42.0, FLOOR_Y - r * 44 - 1));
+            g.drawRect(c * 44 + 1, r * 44 + 1, std::min(42.0, W - c * 44 - 1),
+                       std::min(42.0, FLOOR_Y - r * 44 - 1));
             g.endFill();
         }
     grid(g, 0, 0, W, FLOOR_Y, 44, 44, darker(wall, 0.2), 0.55, 2);
@@ -111,7 +119,8 @@ void sunnyLab(Graphics& g) {
     g.beginFill(mix(pal::WOOD_LIGHT, wall, 0.2));
     g.drawRoundRect(wx - 14, wy - 14, ww + 28, wh + 28, 26);
     g.endFill();
-    fillVertical(g, wx, wy, ww, wh, {pal::SKY_DAY, lighter(pal::SKY_DAY, 0.45), pal::SKY_HAZE}, {}, {0, 150, 255});
+    fillVertical(g, wx, wy, ww, wh, {pal::SKY_DAY, lighter(pal::SKY_DAY, 0.45), pal::SKY_HAZE}, {},
+                 {0, 150, 255});
     g.drawRoundRect(wx, wy, ww, wh, 18);
     g.endFill();
     glow(g, wx + 150, wy + 50, 70, pal::SUNLIGHT, 0.8);
@@ -142,7 +151,9 @@ void sunnyLab(Graphics& g) {
     band(g, wx - 22, wy + wh + 8, ww + 44, 12, {lighter(frame, 0.2), darker(frame, 0.3)});
     // A pot plant on the sill.
     g.beginFill(mix(pal::TERRACOTTA, wall, 0.15));
-    polygon(g, {{wx + 20, wy + wh + 8}, {wx + 16, wy + wh - 14}, {wx + 44, wy + wh - 14}, {wx + 40, wy + wh + 8}});
+    polygon(
+        g,
+        {{wx + 20, wy + wh + 8}, {wx + 16, wy + wh - 14}, {wx + 44, wy + wh - 14}, {wx + 40, wy + wh + 8}});
     g.endFill();
     for (int k = 0; k < 5; ++k) {
         const double a = -PI / 2 + (k - 2) * 0.45;
@@ -175,20 +186,6 @@ void sunnyLab(Graphics& g) {
     vignette(g, 0.4);
 }
 
-// A pendant lamp hanging from the ceiling at x, its shade's rim at y.
-void pendantLamp(Graphics& g, double x, double y, std::uint32_t wall) {
-    g.lineStyle(2, darker(wall, 0.55), 1, display::CapsStyle::None);
-    g.moveTo(x, 1);
-    g.lineTo(x, y - 30);
-    noLine(g);
-    fillLinear(g, x - 34, y - 32, 68, 32, 0, {darker(pal::COPPER, 0.3), lighter(pal::COPPER, 0.2), darker(pal::COPPER, 0.25)});
-    polygon(g, {{x - 10, y - 32}, {x + 10, y - 32}, {x + 34, y}, {x - 34, y}});
-    g.endFill();
-    g.beginFill(lighter(pal::SUNLIGHT, 0.5));
-    g.drawEllipse(x - 14, y - 4, 28, 9);
-    g.endFill();
-}
-
 void lampLab(Graphics& g) {
     const std::uint32_t wall = pal::TERRACOTTA;
     const double lampX = 250, lampY = 92;
@@ -197,7 +194,13 @@ void lampLab(Graphics& g) {
     speckle(g, 0, 0, W, FLOOR_Y, 300, darker(wall, 0.2), 0.3, 12, 1, 3.5);
     // Plaster patches worn to the bricks behind.
     for (auto [x, y] : {std::pair{70.0, 300.0}, {600.0, 330.0}, {470.0, 40.0}}) {
-        blob(g, {{x - 40, y}, {x - 20, y - 22}, {x + 30, y - 18}, {x + 44, y + 4}, {x + 10, y + 24}, {x - 30, y + 16}},
+        blob(g,
+             {{x - 40, y},
+              {x - 20, y - 22},
+              {x + 30, y - 18},
+              {x + 44, y + 4},
+              {x + 10, y + 24},
+              {x - 30, y + 16}},
              darker(wall, 0.12));
         for (int k = 0; k < 3; ++k) {
             noLine(g);
@@ -281,22 +284,13 @@ void lampLab(Graphics& g) {
     pipeDown(g, 676, 29, FLOOR_Y - 8, 16, darker(pal::COPPER, 0.1));
     pipe(g, 0, 330, 46, 10, mix(pal::METAL_LIGHT, wall, 0.3));
 
-    pendantLamp(g, lampX, lampY, wall);
+    pendantLamp(g, lampX, lampY, 34, 32, darker(wall, 0.55), false);
     shaft(g, lampX - 30, lampX + 30, lampY, lampX - 160, lampX + 160, FLOOR_Y, pal::SUNLIGHT, 0.2);
     flaskShelf(g, 40, 300, 300, wall, lampX, 3);
 
     cabinets(g, mix(pal::WOOD, wall, 0.3), lampX);
     speckle(g, 0, FLOOR_Y + 12, W, H - FLOOR_Y - 12, 160, darker(pal::WOOD_DARK, 0.3), 0.25, 4, 0.8, 2);
     vignette(g, 0.4);
-}
-
-} // namespace
-
-void lab(Graphics& g, int variant) {
-    if (variant == 1)
-        sunnyLab(g);
-    else
-        lampLab(g);
 }
 
 } // namespace art::scenery::backgrounds

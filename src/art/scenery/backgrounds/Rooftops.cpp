@@ -22,8 +22,8 @@ void skyline(Graphics& g, double x, double minW, double maxW, double top, double
         const double w = minW + (maxW - minW) * hash(i, seed);
         const double x0 = std::max(0.0, x), x1 = std::min(W, x + w);
         if (x1 - x0 > 4)
-            building(g, x0, x1 - x0, top + span * hash(i, seed + 1), mix(colour, lighter(colour, 0.1), hash(seed, i)),
-                     window, seed * 50 + i, lit, side);
+            building(g, x0, x1 - x0, top + span * hash(i, seed + 1),
+                     mix(colour, lighter(colour, 0.1), hash(seed, i)), window, seed * 50 + i, lit, side);
         x += w + gap;
     }
 }
@@ -69,6 +69,8 @@ void nearRoof(Graphics& g, std::uint32_t colour, std::uint32_t light) {
     noLine(g);
 }
 
+} // namespace
+
 void sunsetCity(Graphics& g) {
     const std::uint32_t top = darker(pal::SKY_EVENING, 0.1);
     sky(g, {top, pal::SKY_AQUA, pal::SKY_CREAM, pal::SUNSET}, {0, 90, 170, 245});
@@ -77,7 +79,8 @@ void sunsetCity(Graphics& g) {
     g.beginFill(lighter(pal::SUNLIGHT, 0.5));
     g.drawCircle(430, 290, 36);
     g.endFill();
-    const std::uint32_t cloudLit = lighter(pal::SKY_CREAM, 0.3), cloudShade = mix(pal::SUNSET, pal::TERRACOTTA, 0.4);
+    const std::uint32_t cloudLit = lighter(pal::SKY_CREAM, 0.3),
+                        cloudShade = mix(pal::SUNSET, pal::TERRACOTTA, 0.4);
     cloud(g, 60, 120, 180, cloudLit, mix(cloudShade, pal::SKY_AQUA, 0.35));
     cloud(g, 480, 90, 150, cloudLit, mix(cloudShade, pal::SKY_AQUA, 0.45));
     // Three planes of buildings: far ones pale in the glow, near ones darker, windows warm.
@@ -98,6 +101,8 @@ void sunsetCity(Graphics& g) {
     noLine(g);
     vignette(g, 0.35, darker(pal::SKY_EVENING, 0.65));
 }
+
+namespace {
 
 // A pitched roof of tiles from x0 to x1, its ridge at `ridgeY`, its eaves at `eaveY`.
 void tiledRoof(Graphics& g, double x0, double x1, double ridgeY, double eaveY, std::uint32_t tile, int seed) {
@@ -125,6 +130,8 @@ void tiledRoof(Graphics& g, double x0, double x1, double ridgeY, double eaveY, s
     g.endFill();
 }
 
+} // namespace
+
 void morningRoofs(Graphics& g) {
     sky(g, {darker(pal::SKY_DAY, 0.22), pal::SKY_DAY, mix(pal::SKY_HAZE, pal::SUNLIGHT, 0.5)}, {0, 140, 255});
     glow(g, 590, 110, 240, lighter(pal::SUNLIGHT, 0.6), 0.5);
@@ -137,8 +144,8 @@ void morningRoofs(Graphics& g) {
     // Far towers in the haze, then tiled roofs coming near.
     const std::uint32_t haze = mix(pal::SKY_HAZE, pal::SKY_DAY, 0.5);
     skyline(g, 0, 30, 60, 230, 80, mix(haze, pal::STEEL_TEAL, 0.25), lighter(haze, 0.3), 0.0, 61, 14);
-    skyline(g, -20, 70, 120, 300, 60, mix(haze, pal::SANDSTONE, 0.45), mix(pal::SKY_HAZE, pal::SUNLIGHT, 0.3), 0.25,
-            71, 8, 0.15);
+    skyline(g, -20, 70, 120, 300, 60, mix(haze, pal::SANDSTONE, 0.45), mix(pal::SKY_HAZE, pal::SUNLIGHT, 0.3),
+            0.25, 71, 8, 0.15);
     const std::uint32_t tile = mix(pal::TERRACOTTA, haze, 0.2);
     tiledRoof(g, 0, 250, 330, 420, tile, 1);
     tiledRoof(g, 200, 480, 350, 440, darker(tile, 0.05), 2);
@@ -168,15 +175,6 @@ void morningRoofs(Graphics& g) {
         g.endFill();
     }
     vignette(g, 0.35, darker(pal::SKY_DAY, 0.65));
-}
-
-} // namespace
-
-void rooftops(Graphics& g, int variant) {
-    if (variant == 1)
-        sunsetCity(g);
-    else
-        morningRoofs(g);
 }
 
 } // namespace art::scenery::backgrounds

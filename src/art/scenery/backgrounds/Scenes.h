@@ -1,13 +1,18 @@
 #pragma once
 #include "platform/display/Graphics.h"
 
-// The five settings of the level backgrounds, each in two variants (1 and 2), one file each.
+// The five settings of the level backgrounds in their two variants, one file a setting.
 namespace art::scenery::backgrounds {
 
-void lab(display::Graphics& g, int variant);      // 1: tiles and a sunny window; 2: lamplight, chalkboard and clock
-void cave(display::Graphics& g, int variant);     // 1: sandstone and crystals; 2: a mossy grotto with a pool
-void hills(display::Graphics& g, int variant);    // 1: a sunny day; 2: the golden hour
-void boiler(display::Graphics& g, int variant);   // 1: brick and the furnace; 2: steel, gears and lamps
-void rooftops(display::Graphics& g, int variant); // 1: sunset over the city; 2: a morning of chimneys
+void sunnyLab(display::Graphics& g);     // Back11: a tiled wall, shelves of flasks, a sunny window
+void lampLab(display::Graphics& g);      // Back12: lamplight on plaster, a chalkboard, a clock, copper pipes
+void crystalCave(display::Graphics& g);  // Back21: sandstone strata and glowing crystals
+void grotto(display::Graphics& g);       // Back22: a mossy grotto with a pool under a shaft of light
+void sunnyHills(display::Graphics& g);   // Back31: a sunny day over hills fading into the haze
+void goldenHills(display::Graphics& g);  // Back32: the golden hour
+void furnaceRoom(display::Graphics& g);  // Back41: brick, a copper boiler and its glowing furnace
+void gearRoom(display::Graphics& g);     // Back42: painted steel, big gears, warm hanging lamps
+void sunsetCity(display::Graphics& g);   // Back51: the sun setting behind the city
+void morningRoofs(display::Graphics& g); // Back52: a morning of tiled roofs and chimneys
 
 } // namespace art::scenery::backgrounds
