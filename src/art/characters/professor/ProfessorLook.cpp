@@ -17,7 +17,7 @@ const Look& look(int index) {
         {paint::lighter(palette::SKIN, 0.2), palette::LAB_COAT, palette::PLASTIC_BLUE, Hair::WildWhite,
          Glasses::Monocle, false, false},
         // Dark hair in a bun and pointed glasses.
-        {paint::mix(palette::SKIN, palette::WOOD, 0.35), palette::CHAR_BLACK, palette::MONSTER_PURPLE,
+        {paint::mix(palette::SKIN, palette::WOOD, 0.35), palette::CHAR_BLACK, palette::MONSTER_TEAL,
          Hair::Bun, Glasses::CatEye, false, false},
         // Ginger curls and a short beard.
         {paint::mix(palette::SKIN, palette::WOOD_DARK, 0.55), palette::FIRE_ORANGE, palette::PLASTIC_GREEN,
