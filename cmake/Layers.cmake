@@ -12,7 +12,8 @@
 #   shell     src/*.{h,cpp}         Main, Preloader, the program
 #
 # Tests take the layer of what they test: tests/X/NameTest.cpp that of src/X/Name, tests/shell/ that
-# of the src/ root. A new top-level folder gets its layer here.
+# of the src/ root; tests/support/ (every test program's main) is below them all. A new top-level
+# folder gets its layer here.
 set(GUZZLE_LAYERS platform art core services world screens shell)
 
 # Files of src/engine/ that are core, named without their extension.
@@ -34,6 +35,10 @@ function(guzzle_layer_of file out)
     set(p "${CMAKE_MATCH_1}")
   elseif(rel MATCHES "^tests/shell/(.*)$")
     set(${out} shell PARENT_SCOPE)
+    return()
+  elseif(rel MATCHES "^tests/support/")
+    # The test programs' own main and helpers, below everything they test.
+    set(${out} platform PARENT_SCOPE)
     return()
   elseif(rel MATCHES "^tests/(.*)$")
     set(p "${CMAKE_MATCH_1}")

@@ -149,9 +149,11 @@ void Main::updateLevel() {
     try {
         running->update();
     } catch (const std::exception& e) {
+        if (RunContext::current().strictLevelErrors) throw;
         levelFailed(e.what());
         return;
     } catch (...) {
+        if (RunContext::current().strictLevelErrors) throw;
         levelFailed("an unknown error");
         return;
     }

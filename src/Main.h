@@ -40,7 +40,8 @@ class Main : public display::Sprite, public Navigation {
     static constexpr physics::Vec2 GRAVITY{0.0, 300.0};
     static constexpr const char* gameName = "Guzzlewump_0.9915";
     static constexpr int PLAY_TIME_MS = 60000;
-    // A level rebuilt after an error that fails again within this many updates is given up.
+    // A level rebuilt after an error that fails again within this many updates is given up. With
+    // strictLevelErrors in the run's context the error is not trapped at all.
     static constexpr int REBUILT_GRACE_UPDATES = 30;
 
     static Main* instance;

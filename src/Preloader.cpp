@@ -9,37 +9,40 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/system/Clock.h"
+#include "utils/ClipLookup.h"
 
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+constexpr const char* ART = "PreloaderSprite";
+
+} // namespace
+
 Preloader::Preloader(StartupWork& work, const sys::Clock& clock, double budgetMs, MainFactory makeMain)
     : work_(work), clock_(clock), budgetMs_(budgetMs), makeMain_(std::move(makeMain)) {
     frame_ = addEventListener(display::Event::ENTER_FRAME, [this](display::Event&) { onFrame(); });
-    art_ = art::Library::instance().createClip("PreloaderSprite");
-    bar_ = art_->getChildByName<display::MovieClip>("bar");
-    if (auto monster = art_->getChildByName<display::MovieClip>("monster");
-        monster && monster->numChildren() > 0)
-        monsterBar_ = std::dynamic_pointer_cast<display::MovieClip>(monster->getChildAt(0));
-    if (bar_) bar_->stop();
-    if (monsterBar_) monsterBar_->stop();
+    art_ = art::Library::instance().createClip(ART);
+    bar_ = ClipLookup::clipNamed(*art_, "bar", ART);
+    monsterBar_ =
+        ClipLookup::clipAt(*ClipLookup::clipNamed(*art_, "monster", ART), 0, "PreloaderSprite.monster");
+    bar_->stop();
+    monsterBar_->stop();
     addChild(art_);
     art_->setX(350);
     art_->setY(262.5);
-    loading_ = art_->getChildByName<display::MovieClip>("loading");
-    cacheArt_ = art_->getChildByName<display::MovieClip>("cache_art");
-    if (cacheArt_) cacheArt_->setVisible(false);
-    continue_ = art_->getChildByName<display::SimpleButton>("continue_button");
-    if (continue_) {
-        continue_->setVisible(false);
-        click_ = continue_->addEventListener(display::MouseEvent::CLICK,
-                                             [this](display::Event&) { onContinue(); });
-    }
-    brand_ = art_->getChildByName("brand");
-    if (brand_)
-        brandClick_ = brand_->addEventListener(display::MouseEvent::CLICK, [](display::Event&) {
-            BrandConst::openPage(BrandConst::OPEN_MAIN_PAGE);
-        });
+    loading_ = ClipLookup::clipNamed(*art_, "loading", ART);
+    cacheArt_ = ClipLookup::clipNamed(*art_, "cache_art", ART);
+    cacheArt_->setVisible(false);
+    continue_ = ClipLookup::buttonNamed(*art_, "continue_button", ART);
+    continue_->setVisible(false);
+    click_ =
+        continue_->addEventListener(display::MouseEvent::CLICK, [this](display::Event&) { onContinue(); });
+    brand_ = ClipLookup::childNamed(*art_, "brand", ART);
+    brandClick_ = brand_->addEventListener(display::MouseEvent::CLICK, [](display::Event&) {
+        BrandConst::openPage(BrandConst::OPEN_MAIN_PAGE);
+    });
 }
 
 Preloader::~Preloader() {
@@ -62,14 +65,14 @@ void Preloader::onFrame() {
         } while (!work_.finished() && budgetMs_ > 0 && clock_.nowMs() - start <= budgetMs_);
     }
     const int frame = barFrame(work_.done(), work_.total());
-    if (bar_) bar_->gotoAndStop(frame);
-    if (monsterBar_) monsterBar_->gotoAndStop(frame);
+    bar_->gotoAndStop(frame);
+    monsterBar_->gotoAndStop(frame);
     if (!work_.finished()) return;
     removeEventListener(display::Event::ENTER_FRAME, frame_);
     frame_ = 0;
-    if (bar_) bar_->setVisible(false);
-    if (loading_) loading_->setVisible(false);
-    if (continue_) continue_->setVisible(true);
+    bar_->setVisible(false);
+    loading_->setVisible(false);
+    continue_->setVisible(true);
 }
 
 void Preloader::onContinue() {
@@ -79,10 +82,10 @@ void Preloader::onContinue() {
     click_ = 0;
     if (frame_) removeEventListener(display::Event::ENTER_FRAME, frame_);
     frame_ = 0;
-    if (brand_ && brandClick_) brand_->removeEventListener(display::MouseEvent::CLICK, brandClick_);
+    if (brandClick_) brand_->removeEventListener(display::MouseEvent::CLICK, brandClick_);
     brandClick_ = 0;
     main_ = makeMain_(art_);
     if (main_) addChild(main_);
-    if (cacheArt_) cacheArt_->setVisible(true);
-    if (bar_) bar_->setVisible(true);
+    cacheArt_->setVisible(true);
+    bar_->setVisible(true);
 }

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-// The art cache as far as the shell draws it itself: no pre-render tasks, and initBds captures the
-// three cursor symbols (each scaled by 32 / 43.3, every frame). The game's full cache, with the
-// loader's eleven tasks, takes its place when it lands.
+// The shell's fallback art cache, used when the program gives Main none or the full cache cannot be
+// made: no pre-render tasks, and initBds captures only the three cursor symbols (each scaled by
+// 32 / 43.3, every frame), so the screens and cursors still work.
 class StartupArtCache : public ArtCache {
   public:
     static constexpr double CURSOR_SCALE = 32.0 / 43.3;

@@ -42,7 +42,7 @@ struct PlayCounters {
 // statics that the game's classes offer for it (GameConst::world, Level::instance,
 // AchievementManager::feedCount...) are views of its fields, so every service has one route.
 //
-// Who sets what: the program (or a test) installs the services with a Scope; Main::initGame sets
+// Who sets what: the program (or a test) installs the services and settings with a Scope; Main::initGame sets
 // analytics, navigation, stage and world and its destructor clears them; a Level sets `level` when it
 // is built and clears it when it is destroyed. Pointers are not owned.
 struct RunContext {
@@ -60,6 +60,9 @@ struct RunContext {
     // 1 English, 2 Spanish, 3 French, 4 German, 5 Russian (LocalizedClip::currentLanguage).
     int language = 1;
     PlayCounters counters;
+    // Development: an error thrown out of a level's update reaches the caller of the frame (a test
+    // fails) instead of the frame loop's error trap rebuilding the level.
+    bool strictLevelErrors = false;
 
     static constexpr RunContext& current() { return current_; }
 

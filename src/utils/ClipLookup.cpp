@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/SimpleButton.h"
 #include "utils/ArtError.h"
 
 namespace {
@@ -47,6 +48,13 @@ std::shared_ptr<display::MovieClip> ClipLookup::clipNamed(display::DisplayObject
     auto clip = std::dynamic_pointer_cast<display::MovieClip>(childNamed(parent, name, where));
     if (!clip) throw ArtError(text(where) + ": the child '" + text(name) + "' is not a timeline clip");
     return clip;
+}
+
+std::shared_ptr<display::SimpleButton>
+ClipLookup::buttonNamed(display::DisplayObject& parent, std::string_view name, std::string_view where) {
+    auto button = std::dynamic_pointer_cast<display::SimpleButton>(childNamed(parent, name, where));
+    if (!button) throw ArtError(text(where) + ": the child '" + text(name) + "' is not a button");
+    return button;
 }
 
 display::MovieClip& ClipLookup::atLeastFrames(display::MovieClip& clip, int frames, std::string_view where) {

@@ -7,6 +7,7 @@ namespace display {
 class DisplayObject;
 class DisplayObjectContainer;
 class MovieClip;
+class SimpleButton;
 } // namespace display
 
 // Children of art instances that the code relies on, found or reported: each lookup returns the
@@ -24,6 +25,8 @@ class ClipLookup {
                                                       std::string_view where);
     static std::shared_ptr<display::MovieClip> clipNamed(display::DisplayObject& parent,
                                                          std::string_view name, std::string_view where);
+    static std::shared_ptr<display::SimpleButton> buttonNamed(display::DisplayObject& parent,
+                                                              std::string_view name, std::string_view where);
     // A clip of at least `frames` frames, else ArtError.
     static display::MovieClip& atLeastFrames(display::MovieClip& clip, int frames, std::string_view where);
 };

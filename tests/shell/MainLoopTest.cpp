@@ -29,8 +29,11 @@ class ScriptedLevel : public Level {
     std::function<bool(int)> fails_;
 };
 
+// The frame loop's error trap, which the harness leaves off for every other test.
 class MainLoopTest : public ::testing::Test {
   protected:
+    MainLoopTest() { RunContext::current().strictLevelErrors = false; }
+
     // Level k built by the shell fails as rule(k) says.
     void startWith(std::function<std::function<bool(int)>(int build)> rule) {
         h.createLevel = [this, rule](int index) {
@@ -143,6 +146,17 @@ TEST_F(MainLoopTest, ALevelThatCannotBeBuiltAnewLeadsToTheMainMenu) {
     EXPECT_EQ(h.main->level, nullptr);
     EXPECT_EQ(menus().currentMenu, std::shared_ptr<Menu>(menus().mainMenu));
     EXPECT_NE(errors.find("could not be built anew: the level XML is damaged"), std::string::npos);
+}
+
+TEST_F(MainLoopTest, WithStrictLevelErrorsTheErrorReachesTheCallerAndNothingIsRebuilt) {
+    startWith([](int) { return [](int u) { return u == 2; }; });
+    RunContext::current().strictLevelErrors = true;
+    h.main->loadLevel(3);
+    h.frame();
+    EXPECT_THROW(h.frame(), std::runtime_error);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(h.main->level, levels[0]);
+    EXPECT_FALSE(levels[0]->isDestroyed());
 }
 
 TEST_F(MainLoopTest, SwitchOrders) {

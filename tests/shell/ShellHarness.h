@@ -77,7 +77,12 @@ class ShellHarness {
               return true;
           }),
           cursors([this](const std::string& s) { note(s); }),
-          run({.timers = &timers, .tweens = &tweens, .random = &random, .links = &links}) {
+          // A level's error fails the test rather than being trapped (MainLoopTest tests the trap).
+          run({.timers = &timers,
+               .tweens = &tweens,
+               .random = &random,
+               .links = &links,
+               .strictLevelErrors = true}) {
         dir = std::filesystem::temp_directory_path() /
               ("shell-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +

@@ -4,9 +4,8 @@
 #include <functional>
 #include <vector>
 
-// Owns the eight play counters that the achievements test, and tests every achievement not yet
-// obtained once a frame. One manager for the run, made last at start-up. The ten achievements with
-// their icons and pop-up labels come with the achievements screen.
+// Tests every achievement not yet obtained once a frame, against the eight play counters it offers
+// (views of the run's context). One manager for the run, made last at start-up.
 class AchievementManager {
   public:
     // Views of the run's play counters (RunContext).

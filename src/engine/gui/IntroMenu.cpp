@@ -11,13 +11,19 @@
 #include "platform/display/SimpleButton.h"
 #include "platform/tween/DisplayTween.h"
 #include "platform/tween/TweenEngine.h"
+#include "utils/ClipLookup.h"
 
 #include <string>
 
-IntroMenu::IntroMenu() : AlphaHideMenu(art::Library::instance().createClip("IntroScreen")) {
+namespace {
+
+constexpr const char* ART = "IntroScreen";
+
+} // namespace
+
+IntroMenu::IntroMenu() : AlphaHideMenu(art::Library::instance().createClip(ART)) {
     auto bind = [this](const char* name, void (IntroMenu::*handler)(display::Event*)) {
-        auto button = sprite->getChildByName<display::SimpleButton>(name);
-        if (!button) return std::shared_ptr<display::DisplayObject>();
+        auto button = ClipLookup::buttonNamed(*sprite, name, ART);
         buttons.push_back(std::make_shared<ButtonSimple>(
             button, [this, handler](display::Event* e) { (this->*handler)(e); }));
         return std::shared_ptr<display::DisplayObject>(button);
@@ -26,16 +32,14 @@ IntroMenu::IntroMenu() : AlphaHideMenu(art::Library::instance().createClip("Intr
     next_ = bind("next", &IntroMenu::nextSlide);
     bind("skip", &IntroMenu::skipMenu);
     for (int i = 1; i <= totalSlides; ++i)
-        if (auto slide = sprite->getChildByName<display::MovieClip>("slide" + std::to_string(i)))
-            slides.push_back(slide);
-    totalSlides = static_cast<int>(slides.size());
+        slides.push_back(ClipLookup::clipNamed(*sprite, "slide" + std::to_string(i), ART));
     for (std::size_t i = 1; i < slides.size(); ++i)
         slides[i]->setVisible(false);
-    textSprite = sprite->getChildByName<display::MovieClip>("text");
-    if (textSprite) textSprite->stop();
+    textSprite = ClipLookup::clipNamed(*sprite, "text", ART);
+    textSprite->stop();
     update();
-    if (auto brand = sprite->getChildByName<display::MovieClip>("brand"))
-        brandButtons.push_back(std::make_shared<BrandSprite>(BrandConst::OPEN_MAIN_PAGE, brand));
+    brandButtons.push_back(std::make_shared<BrandSprite>(BrandConst::OPEN_MAIN_PAGE,
+                                                         ClipLookup::clipNamed(*sprite, "brand", ART)));
 }
 
 void IntroMenu::update() {

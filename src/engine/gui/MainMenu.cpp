@@ -11,9 +11,16 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 #include "utils/BDUtils.h"
+#include "utils/ClipLookup.h"
+
+namespace {
+
+constexpr const char* ART = "MainMenuBack";
+
+} // namespace
 
 MainMenu::MainMenu()
-    : AlphaHideMenu(art::Library::instance().createClip("MainMenuBack"), GameConst::SCREEN_W / 2.0,
+    : AlphaHideMenu(art::Library::instance().createClip(ART), GameConst::SCREEN_W / 2.0,
                     GameConst::SCREEN_H / 2.0) {
     using Switch = void (Navigation::*)(display::Event*);
     const std::pair<const char*, Switch> actions[] = {{"achievement_menu", &Navigation::loadAchievementMenu},
@@ -21,19 +28,18 @@ MainMenu::MainMenu()
                                                       {"newgame", &Navigation::loadLevelChooseMenu},
                                                       {"editor", &Navigation::loadEditor}};
     for (const auto& [name, action] : actions) {
-        auto button = sprite->getChildByName<display::SimpleButton>(name);
-        if (!button) continue;
+        auto button = ClipLookup::buttonNamed(*sprite, name, ART);
         Switch run = action;
         buttons.push_back(std::make_shared<ButtonSimple>(button, [run](display::Event* e) {
             if (Navigation* main = GameConst::mainGame) (main->*run)(e);
         }));
     }
-    if (auto box = sprite->getChildByName<display::MovieClip>("box")) BDUtils::deepStop(*box);
+    BDUtils::deepStop(*ClipLookup::clipNamed(*sprite, "box", ART));
     for (const char* caption : {"play_text", "credits_text", "ach_text", "more_text"})
-        if (auto clip = sprite->getChildByName<display::MovieClip>(caption))
-            localizedClips.push_back(std::make_shared<LocalizedClip>(clip));
-    if (auto brand = sprite->getChildByName<display::MovieClip>("brand"))
-        brandButtons.push_back(std::make_shared<BrandSprite>(BrandConst::OPEN_MAIN_PAGE, brand));
-    if (auto more = sprite->getChildByName<display::SimpleButton>("more"))
-        brandButtons.push_back(std::make_shared<BrandButtonSimple>(more, BrandConst::OPEN_MAIN_PAGE));
+        localizedClips.push_back(
+            std::make_shared<LocalizedClip>(ClipLookup::clipNamed(*sprite, caption, ART)));
+    brandButtons.push_back(std::make_shared<BrandSprite>(BrandConst::OPEN_MAIN_PAGE,
+                                                         ClipLookup::clipNamed(*sprite, "brand", ART)));
+    brandButtons.push_back(std::make_shared<BrandButtonSimple>(ClipLookup::buttonNamed(*sprite, "more", ART),
+                                                               BrandConst::OPEN_MAIN_PAGE));
 }

@@ -9,7 +9,8 @@ class ZentoraMenu;
 
 // The one switcher of screens: builds every screen once, shows one and closes the one before,
 // updates the current screen each frame and relocalizes the screens when the language changes.
-// Screens whose own issue has not landed yet are none here, and showing none does nothing.
+// A screen field that holds none (a screen the game does not build) is skipped: showing none does
+// nothing.
 class MenuManager {
   public:
     static MenuManager* instance;

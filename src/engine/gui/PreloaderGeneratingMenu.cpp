@@ -5,26 +5,33 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
+#include "utils/ClipLookup.h"
 
 #include <exception>
 #include <iostream>
+
+namespace {
+
+// The loader art the screen drives.
+constexpr const char* ART = "PreloaderSprite";
+
+} // namespace
 
 PreloaderGeneratingMenu::PreloaderGeneratingMenu(std::shared_ptr<display::MovieClip> loaderArt,
                                                  ArtCache& cache, std::function<void()> onContinue)
     : back(std::move(loaderArt)), cache_(cache), onContinue_(std::move(onContinue)) {
     if (!back) return;
-    bar_ = back->getChildByName<display::MovieClip>("bar");
-    cacheArt_ = back->getChildByName<display::MovieClip>("cache_art");
-    continue_ = back->getChildByName<display::SimpleButton>("continue_button");
-    if (continue_)
-        click_ = continue_->addEventListener(display::MouseEvent::CLICK, [this](display::Event&) {
-            // Starting the game destroys this screen: nothing here is touched after the call.
-            std::function<void()> start = onContinue_;
-            unlisten();
-            if (start) start();
-        });
-    if (bar_) bar_->setVisible(true);
-    if (cacheArt_) cacheArt_->setVisible(true);
+    bar_ = ClipLookup::clipNamed(*back, "bar", ART);
+    cacheArt_ = ClipLookup::clipNamed(*back, "cache_art", ART);
+    continue_ = ClipLookup::buttonNamed(*back, "continue_button", ART);
+    click_ = continue_->addEventListener(display::MouseEvent::CLICK, [this](display::Event&) {
+        // Starting the game destroys this screen: nothing here is touched after the call.
+        std::function<void()> start = onContinue_;
+        unlisten();
+        if (start) start();
+    });
+    bar_->setVisible(true);
+    cacheArt_->setVisible(true);
 }
 
 PreloaderGeneratingMenu::~PreloaderGeneratingMenu() {

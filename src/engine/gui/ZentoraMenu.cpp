@@ -8,11 +8,14 @@
 #include "engine/gui/brand/BrandConst.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
+#include "utils/ClipLookup.h"
 
 namespace {
 
+constexpr const char* ART = "ZentoraSplashSprite";
+
 std::shared_ptr<display::MovieClip> splashArt() {
-    return art::Library::instance().createClip("ZentoraSplashSprite");
+    return art::Library::instance().createClip(ART);
 }
 
 void cursor(const char* name) {
@@ -24,8 +27,8 @@ void cursor(const char* name) {
 ZentoraMenu::ZentoraMenu() : Menu(splashArt()) {
     art_ = sprite;
     art_->stop();
-    mainSprite = art_->getChildByName<display::MovieClip>("sprite");
-    if (mainSprite) mainSprite->stop();
+    mainSprite = ClipLookup::clipNamed(*art_, "sprite", ART);
+    mainSprite->stop();
     // The whole art is one click target.
     art_->setMouseChildren(false);
     click_ =

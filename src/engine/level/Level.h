@@ -3,9 +3,8 @@
 
 #include <array>
 
-// One level in play, reached by world objects and screens through the static instance. This holds
-// what the shell drives (update, destroy, pause and the retry hook); the level view, the level
-// reader, the drag hand, the score timer and the collision rules come with the level runtime.
+// One level in play, reached by world objects and screens through the static instance: what the
+// shell drives (update, destroy, pause and the retry hook), its number, score and star times.
 class Level {
   public:
     // Seconds per update of play.
@@ -33,8 +32,8 @@ class Level {
     virtual bool isEditorTestLevel() const { return false; }
     virtual void changePause();
     void stopTimer() {}
-    // The player switched effects: onSoundChange of every live world object of the level. The object
-    // list comes with the level runtime; until then a level holds no object that sounds.
+    // The player switched effects: onSoundChange of every live world object of the level (a level
+    // without objects has none to tell).
     virtual void onSoundChange(bool effectsOn);
 
     int number;

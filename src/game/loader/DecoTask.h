@@ -22,5 +22,5 @@ class DecoTask : public AsyncTask {
 
   private:
     const art::Library& library_;
-    int next_ = 0; // D
+    int next_ = 0; // the decoration the next step captures, 0 for DecoSprite1
 };

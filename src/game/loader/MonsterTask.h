@@ -35,8 +35,8 @@ class MonsterTask : public AsyncTask {
 
     std::shared_ptr<display::MovieClip> symbol_;
     int look_;
-    int frame_ = 1; // F: top-level frame
-    int child_ = 1; // C: frame of the state clip
+    int frame_ = 1; // the symbol's top-level frame (the state) being captured
+    int child_ = 1; // the frame of that state's animation that the next step captures
     GameDataStore::FrameSets sets_;
     std::vector<std::shared_ptr<raster::Bitmap>> frames_;
     std::vector<raster::IntPoint> offsets_;

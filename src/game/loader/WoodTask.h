@@ -29,8 +29,8 @@ class WoodTask : public AsyncTask {
 
   private:
     const art::Library& library_;
-    int symbol_ = 0; // S
-    int frame_ = 1;  // T
+    int symbol_ = 0; // index into SYMBOLS of the symbol being captured
+    int frame_ = 1;  // its top-level frame (the state) that the next step captures
     std::shared_ptr<display::MovieClip> instance_;
     GameDataStore::FrameSets sets_;
 };

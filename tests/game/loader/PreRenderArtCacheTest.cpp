@@ -100,16 +100,13 @@ TEST_F(PreRenderCache, ListsEveryMissingSymbolAtStartUp) {
     }
 }
 
-// The real art of the game, once every symbol the cache captures is drawn.
+// The real art of the game: every symbol the cache captures is drawn, of the structure it needs.
 TEST_F(PreRenderCache, BuildsEveryCacheFromTheGamesArt) {
     const art::Library& library = art::Library::instance();
-    const auto missing = PreRenderArtCache::missingSymbols(library);
-    if (!missing.empty()) {
-        std::string list;
-        for (const auto& name : missing)
-            list += " " + name;
-        GTEST_SKIP() << "the art library does not hold these symbols yet:" << list;
-    }
+    std::string missing;
+    for (const auto& name : PreRenderArtCache::missingSymbols(library))
+        missing += " " + name;
+    ASSERT_TRUE(missing.empty()) << "the art library lacks symbols that the cache captures:" << missing;
     PreRenderArtCache cache(clock, library);
     buildCache(cache);
     expectCompleteCache(library);
