@@ -2,6 +2,8 @@
 
 #include "platform/system/JsonReader.h"
 
+#include <nlohmann/json.hpp>
+
 #include <atomic>
 #include <cerrno>
 #include <cmath>
@@ -47,8 +49,13 @@ struct Descriptor {
 
 } // namespace
 
+struct LocalStore::Record {
+    nlohmann::json json = nlohmann::json::object();
+};
+
 LocalStore::LocalStore(std::filesystem::path folder, std::string name, BeforeRename beforeRename)
-    : folder_(std::move(folder)), name_(std::move(name)), beforeRename_(std::move(beforeRename)) {
+    : folder_(std::move(folder)), name_(std::move(name)), beforeRename_(std::move(beforeRename)),
+      record_(std::make_unique<Record>()) {
     if (!validName(name_)) throw std::invalid_argument("LocalStore: unusable record name \"" + name_ + "\"");
     lock();
     if (locked_) removeStaleTemporaries();
@@ -151,7 +158,7 @@ void LocalStore::load() {
         setAside("it does not hold a JSON object");
         return;
     }
-    record_ = std::move(parsed);
+    record_->json = std::move(parsed);
 }
 
 void LocalStore::setAside(const std::string& reason) {
@@ -186,12 +193,12 @@ void LocalStore::refuseWrites(const std::string& reason) {
 }
 
 bool LocalStore::has(std::string_view key) const {
-    return record_.contains(key);
+    return record_->json.contains(key);
 }
 
 std::optional<double> LocalStore::number(std::string_view key) const {
-    auto it = record_.find(key);
-    if (it == record_.end() || !it->is_number()) return std::nullopt;
+    auto it = record_->json.find(key);
+    if (it == record_->json.end() || !it->is_number()) return std::nullopt;
     return it->get<double>();
 }
 
@@ -208,8 +215,8 @@ std::optional<std::vector<double>> LocalStore::numberList(std::string_view key) 
 }
 
 std::optional<std::vector<std::optional<double>>> LocalStore::listEntries(std::string_view key) const {
-    auto it = record_.find(key);
-    if (it == record_.end() || !it->is_array()) return std::nullopt;
+    auto it = record_->json.find(key);
+    if (it == record_->json.end() || !it->is_array()) return std::nullopt;
     std::vector<std::optional<double>> entries;
     entries.reserve(it->size());
     for (const auto& item : *it)
@@ -220,7 +227,7 @@ std::optional<std::vector<std::optional<double>>> LocalStore::listEntries(std::s
 void LocalStore::setNumber(std::string_view key, double value) {
     if (!std::isfinite(value))
         throw std::invalid_argument("LocalStore::setNumber: \"" + std::string(key) + "\" is not finite");
-    record_[std::string(key)] = numberJson(value);
+    record_->json[std::string(key)] = numberJson(value);
     dirty_ = true;
 }
 
@@ -232,14 +239,14 @@ void LocalStore::setNumberList(std::string_view key, const std::vector<double>& 
                                         "\" holds a number that is not finite");
         list.push_back(numberJson(v));
     }
-    record_[std::string(key)] = std::move(list);
+    record_->json[std::string(key)] = std::move(list);
     dirty_ = true;
 }
 
 void LocalStore::remove(std::string_view key) {
-    auto it = record_.find(key);
-    if (it == record_.end()) return;
-    record_.erase(it);
+    auto it = record_->json.find(key);
+    if (it == record_->json.end()) return;
+    record_->json.erase(it);
     dirty_ = true;
 }
 
@@ -265,7 +272,7 @@ void LocalStore::writeFile() {
     if (ec) throw std::runtime_error("cannot create the folder: " + ec.message());
 
     const auto path = filePath();
-    const std::string text = record_.dump(2) + "\n";
+    const std::string text = record_->json.dump(2) + "\n";
 
     // A name of this write's own, created exclusively: O_EXCL never opens an existing file and never
     // follows a link, so nothing planted at the name is written through.

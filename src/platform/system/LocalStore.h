@@ -1,10 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,7 +84,9 @@ class LocalStore {
     std::filesystem::path folder_;
     std::string name_;
     BeforeRename beforeRename_;
-    nlohmann::json record_ = nlohmann::json::object();
+    // The record as read and set (a JSON object; its form stays in the source file).
+    struct Record;
+    std::unique_ptr<Record> record_;
     bool dirty_ = false;
     bool writable_ = true;
     bool locked_ = false;
