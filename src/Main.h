@@ -92,8 +92,6 @@ class Main : public display::Sprite, public Navigation {
     std::unique_ptr<MenuManager> menuManager;
     std::unique_ptr<AchievementManager> achievementManager;
 
-    const MainServices& services() const { return services_; }
-    sys::Analytics* analytics() const { return analytics_.get(); }
     CursorManager* cursorManager() const { return cursorManager_.get(); }
     PreloaderGeneratingMenu* preRenderScreen() const { return preRender_.get(); }
     // The music and effects toggles; none until the intro is first shown.

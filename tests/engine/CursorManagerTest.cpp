@@ -1,6 +1,7 @@
 #include "engine/CursorManager.h"
 
 #include "engine/FakeArtCache.h"
+#include "engine/RunContext.h"
 #include "engine/level/GameLevel.h"
 #include "engine/level/LevelEditorLevel.h"
 #include "platform/app/RecordingCursors.h"
@@ -33,6 +34,8 @@ class CursorManagerTest : public ::testing::Test {
 
     FakeArtCache cache;
     app::RecordingCursors cursors;
+    // The levels a test makes become the current level of this context only.
+    RunContext::Scope context;
 };
 
 TEST_F(CursorManagerTest, RegistersTheFourCursorsThenShowsTheIdleOne) {
