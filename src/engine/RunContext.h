@@ -59,7 +59,7 @@ struct RunContext {
     Level* level = nullptr;
     // 1 English, 2 Spanish, 3 French, 4 German, 5 Russian (LocalizedClip::currentLanguage).
     int language = 1;
-    PlayCounters counters;
+    PlayCounters counters{};
     // Development: an error thrown out of a level's update reaches the caller of the frame (a test
     // fails) instead of the frame loop's error trap rebuilding the level.
     bool strictLevelErrors = false;

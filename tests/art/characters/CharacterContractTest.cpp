@@ -439,7 +439,9 @@ TEST(EffectArt, ExplosionFadesAsOneShape) {
                 lo = std::min(lo, alpha(x, y));
                 hi = std::max(hi, alpha(x, y));
             }
-            if (last - first > 12) EXPECT_LE(hi - lo, 14) << "frame " << f << " row " << y;
+            if (last - first > 12) {
+                EXPECT_LE(hi - lo, 14) << "frame " << f << " row " << y;
+            }
         }
     }
     EXPECT_GE(fading, 3);
