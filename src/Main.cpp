@@ -5,10 +5,12 @@
 #include "engine/ArtCache.h"
 #include "engine/CursorManager.h"
 #include "engine/GameConst.h"
+#include "engine/GameObject.h"
 #include "engine/GameSettings.h"
 #include "engine/ProgressRecord.h"
 #include "engine/RunContext.h"
 #include "engine/achievement/AchievementManager.h"
+#include "engine/explosive/ExplosionManager.h"
 #include "engine/gui/IntroMenu.h"
 #include "engine/gui/MainMenu.h"
 #include "engine/gui/MenuManager.h"
@@ -80,6 +82,7 @@ Main::~Main() {
     cursorManager_.reset();
     soundButton_.reset();
     soundManager_.reset();
+    explosionManager_.reset();
     if (preRender_) preRender_->destroy();
     preRender_.reset();
     // What initGame put into the run's context goes with this Main.
@@ -116,6 +119,7 @@ void Main::initGame() {
         preRender_.reset();
     }
     if (run.timers) playTimer_ = run.timers->repeating(PLAY_TIME_MS, [] { GameConst::timerCount += 1; });
+    explosionManager_ = std::make_unique<ExplosionManager>();
     loadData();
     if (static_cast<int>(scoreArray.size()) < GameConst::numberOfLevels)
         scoreArray.resize(GameConst::numberOfLevels, 0.0);
@@ -124,6 +128,7 @@ void Main::initGame() {
     world = std::make_unique<physics::World>();
     world->setGravity(GRAVITY);
     run.world = world.get();
+    GameObject::initStaticVariables(world.get(), this, GameConst::SCREEN_W, GameConst::SCREEN_H);
     // GuiObject's stage and the links of the sponsor buttons are views of the run's context, set above.
     menuManager = std::make_unique<MenuManager>();
     if (services_.cursors) cursorManager_ = std::make_unique<CursorManager>(*services_.cursors, *artCache_);
@@ -138,6 +143,7 @@ void Main::update() {
         return;
     }
     if (!started_) return;
+    if (explosionManager_) explosionManager_->update();
     if (cursorManager_) cursorManager_->update();
     if (menuManager) menuManager->update();
     if (achievementManager) achievementManager->update();

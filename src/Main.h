@@ -13,6 +13,7 @@
 class AchievementManager;
 class ArtCache;
 class CursorManager;
+class ExplosionManager;
 class Level;
 class MenuManager;
 class PreloaderGeneratingMenu;
@@ -93,6 +94,7 @@ class Main : public display::Sprite, public Navigation {
     std::unique_ptr<AchievementManager> achievementManager;
 
     CursorManager* cursorManager() const { return cursorManager_.get(); }
+    ExplosionManager* explosionManager() const { return explosionManager_.get(); }
     PreloaderGeneratingMenu* preRenderScreen() const { return preRender_.get(); }
     // The music and effects toggles; none until the intro is first shown.
     SoundButton* soundButtons() const { return soundButton_.get(); }
@@ -111,6 +113,7 @@ class Main : public display::Sprite, public Navigation {
     std::unique_ptr<ArtCache> artCache_;
     std::unique_ptr<PreloaderGeneratingMenu> preRender_;
     std::unique_ptr<sys::Analytics> analytics_;
+    std::unique_ptr<ExplosionManager> explosionManager_;
     std::unique_ptr<CursorManager> cursorManager_;
     std::unique_ptr<SoundManager> soundManager_;
     std::unique_ptr<SoundButton> soundButton_;

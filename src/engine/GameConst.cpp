@@ -146,6 +146,11 @@ std::int32_t GameConst::getInt(double n) {
     return static_cast<std::int32_t>(std::fmod(std::floor(u * 100000.0), n));
 }
 
+std::int64_t GameConst::getTimer() {
+    if (!timers) throw std::logic_error("GameConst::getTimer: no timer service");
+    return timers->now();
+}
+
 sys::Timer GameConst::GetTimer(std::function<void()> handler, double delayMs, int repeatCount) {
     if (!timers) throw std::logic_error("GameConst::GetTimer: no timer service");
     const auto delay =

@@ -103,6 +103,8 @@ class GameConst {
 
     // floor(u * 100000) mod n for u uniform in [0, 1): 0 to n - 1 for a whole n >= 1.
     static std::int32_t getInt(double n);
+    // The run's millisecond clock: the timers' present time (std::logic_error without a timer service).
+    static std::int64_t getTimer();
     // A started timer of `delayMs`, firing `repeatCount` times (0: without end).
     static sys::Timer GetTimer(std::function<void()> handler, double delayMs, int repeatCount = 0);
     // Stops the timer (if any) and returns an empty handle to store back.

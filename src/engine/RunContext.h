@@ -1,7 +1,10 @@
 #pragma once
 
+class ExplosionManager;
+class GameObjectList;
 class Level;
 class Navigation;
+class Screen;
 
 namespace display {
 class DisplayObjectContainer;
@@ -43,8 +46,9 @@ struct PlayCounters {
 // AchievementManager::feedCount...) are views of its fields, so every service has one route.
 //
 // Who sets what: the program (or a test) installs the services and settings with a Scope; Main::initGame sets
-// analytics, navigation, stage and world and its destructor clears them; a Level sets `level` when it
-// is built and clears it when it is destroyed. Pointers are not owned.
+// analytics, navigation, stage, world and explosions and its destructor clears them; a Level sets
+// `level` and `gameObjects` when it is built and clears them when it is destroyed, its Screen sets
+// and clears `screen` the same way. Pointers are not owned.
 struct RunContext {
     sys::TimerService* timers = nullptr;
     tween::TweenEngine* tweens = nullptr;
@@ -57,6 +61,12 @@ struct RunContext {
     display::DisplayObjectContainer* stage = nullptr;
     physics::World* world = nullptr;
     Level* level = nullptr;
+    // The level's view (Screen::instance): set by its constructor, cleared when it is destroyed.
+    Screen* screen = nullptr;
+    // The level's object list, which world objects made during play join (GameObject::gameObjects).
+    GameObjectList* gameObjects = nullptr;
+    // The run's one explosion service (ExplosionManager::instance), made by Main::initGame.
+    ExplosionManager* explosions = nullptr;
     // 1 English, 2 Spanish, 3 French, 4 German, 5 Russian (LocalizedClip::currentLanguage).
     int language = 1;
     PlayCounters counters{};

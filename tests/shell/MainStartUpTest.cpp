@@ -3,6 +3,7 @@
 #include "engine/CursorManager.h"
 #include "engine/GameSettings.h"
 #include "engine/achievement/AchievementManager.h"
+#include "engine/explosive/ExplosionManager.h"
 #include "engine/gui/GuiObject.h"
 #include "engine/gui/IntroMenu.h"
 #include "engine/gui/MenuManager.h"
@@ -19,6 +20,7 @@ std::string made(ShellHarness& h) {
     Main& m = *h.main;
     std::string s;
     s += m.preRenderScreen() ? "prerender " : "";
+    s += ExplosionManager::instance ? "explosions " : "";
     s += GameConst::world && GameConst::world->gravity() == physics::Vec2(0, 300) ? "world " : "";
     s += GameConst::STAGE == &m && GameConst::mainGame == &m ? "consts " : "";
     s += GuiObject::stage == &m ? "gui " : "";
@@ -67,12 +69,12 @@ TEST(MainStartUpTest, ServicesAreCreatedInTheirFixedOrder) {
     EXPECT_EQ(h.journal, expected);
     const std::vector<std::string> states = {
         "analytics.gameStarted: prerender scores=0",
-        "record.open Guzzlewump_0.9915: scores=0",
-        "cursors.register static: world consts gui menus cursor scores=35",
-        "cursors.select grab: world consts gui menus cursor scores=35",
+        "record.open Guzzlewump_0.9915: explosions scores=0",
+        "cursors.register static: explosions world consts gui menus cursor scores=35",
+        "cursors.select grab: explosions world consts gui menus cursor scores=35",
     };
     EXPECT_EQ(snapshots, states);
-    EXPECT_EQ(made(h), "world consts gui menus current cursor achievements scores=35");
+    EXPECT_EQ(made(h), "explosions world consts gui menus current cursor achievements scores=35");
     EXPECT_EQ(MenuManager::instance->currentMenu, MenuManager::instance->zentoraMenu);
     EXPECT_TRUE(MenuManager::instance->zentoraMenu->isShown());
     EXPECT_EQ(Main::numberOfCompletedLevels, 0);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/GameObjectList.h"
 #include "engine/RunContext.h"
 
 #include <array>
@@ -32,8 +33,7 @@ class Level {
     virtual bool isEditorTestLevel() const { return false; }
     virtual void changePause();
     void stopTimer() {}
-    // The player switched effects: onSoundChange of every live world object of the level (a level
-    // without objects has none to tell).
+    // The player switched effects: onSoundChange of every live world object of the level.
     virtual void onSoundChange(bool effectsOn);
 
     int number;
@@ -41,6 +41,8 @@ class Level {
     double score = 0;
     // Seconds: limits for one, two and three stars.
     std::array<double, 3> starTime{45, 30, 15};
+    // Every world object of the level in creation order (GameObject::gameObjects while the level lives).
+    GameObjectList gameObjects;
 
   private:
     bool destroyed_ = false;

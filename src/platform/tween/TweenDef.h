@@ -40,6 +40,8 @@ class TweenDef {
     const Target& target() const { return target_; }
     double duration() const { return duration_; }
     double delaySeconds() const { return delay_; }
+    // Whether the tween changes the colour (a tint or a tint removal).
+    bool tints() const { return tint_.active; }
 
   private:
     friend class TweenEngine;

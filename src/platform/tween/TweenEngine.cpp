@@ -36,6 +36,13 @@ bool TweenEngine::Run::holds(const void* identity) const {
     return false;
 }
 
+bool TweenEngine::Run::tints(const void* identity) const {
+    for (const auto& g : groups)
+        for (const auto& t : g)
+            if (t.target().identity() == identity && t.tints()) return true;
+    return false;
+}
+
 void TweenEngine::update(double dtSeconds) {
     if (!std::isfinite(dtSeconds) || dtSeconds < 0)
         throw std::invalid_argument("TweenEngine::update: the time step must be finite and >= 0");
@@ -126,6 +133,13 @@ void TweenEngine::killTweensOf(const Target& target) {
     for (auto* list : {&runs_, &started_})
         for (auto& r : *list)
             if (!r->dead && r->holds(target.identity())) r->dead = true;
+}
+
+void TweenEngine::killTintsOf(const Target& target) {
+    if (target.empty()) return;
+    for (auto* list : {&runs_, &started_})
+        for (auto& r : *list)
+            if (!r->dead && r->tints(target.identity())) r->dead = true;
 }
 
 void TweenEngine::killAll() {

@@ -40,6 +40,10 @@ class TweenEngine {
     // Properties keep the values they have reached.
     void killTweensOf(const Target& target);
     template <class T> void killTweensOf(const std::shared_ptr<T>& object) { killTweensOf(Target(object)); }
+    // Stops only the target's colour tweens (those with a tint or tint removal), and every timeline
+    // holding one; its other tweens (a move, a turn, a scale) run on.
+    void killTintsOf(const Target& target);
+    template <class T> void killTintsOf(const std::shared_ptr<T>& object) { killTintsOf(Target(object)); }
     void killAll();
 
     bool isActive(Id id) const;
@@ -55,6 +59,7 @@ class TweenEngine {
         double groupTime = 0; // seconds into the current group
         bool dead = false;
         bool holds(const void* identity) const;
+        bool tints(const void* identity) const;
     };
 
     Id add(std::vector<std::vector<TweenDef>> groups, std::function<void()> onComplete);

@@ -179,6 +179,22 @@ TEST_F(Teleport, GlidesShrinksJumpsGrowsAndThenTheOwnerArrives) {
     EXPECT_EQ(clip->sprite()->scaleY(), 1);
 }
 
+TEST_F(Teleport, AHighlightDuringTheAnimationLetsTheOwnerArriveAllTheSame) {
+    // Hovering the glide (shrinking) and the growth: tint gives way to nothing but colour tweens.
+    for (double at : {0.1, 0.45}) {
+        FakeOwner owner;
+        auto clip = std::make_shared<BitmapDrawClip>(solidSet(1), raster::BlendMode::Normal, &owner);
+        clip->playTeleportAnimation(100, 50);
+        run(at);
+        clip->tint();
+        run(0.1);
+        clip->untint();
+        run(0.6);
+        EXPECT_EQ(owner.arrivals, 1) << "hovered at " << at << " s";
+        EXPECT_EQ(clip->sprite()->scaleX(), 1);
+    }
+}
+
 TEST_F(Teleport, AStateClipOwnerArrivesOncePerState) {
     FakeOwner owner;
     std::vector<std::shared_ptr<CustomClip>> states{std::make_shared<BitmapDrawClip>(solidSet(2)),

@@ -199,6 +199,23 @@ TEST_F(TweenEngineTest, KillingATargetMidwayStopsItsTweensAndTimelinesOnly) {
     engine.killTweensOf(a);
 }
 
+TEST_F(TweenEngineTest, KillingTheTintsOfATargetLeavesItsOtherTweensRunning) {
+    Sprite* raw = a.get();
+    engine.start(moveX(a, 0.2, 10).onComplete(note("moved")));
+    TimelineDef pulses;
+    pulses.group({TweenDef(a, 0.4).tint(getColour(raw), setColour(raw), 0xFFFFFF)})
+        .group({TweenDef(a, 0.2).removeTint(getColour(raw), setColour(raw))})
+        .onComplete(note("pulses"));
+    engine.start(std::move(pulses));
+    engine.start(TweenDef(b, 0.1).tint(getColour(b.get()), setColour(b.get()), 0xFF0000).onComplete(note("b")));
+    engine.update(0.1);
+    engine.killTintsOf(a);
+    engine.update(1);
+    EXPECT_DOUBLE_EQ(a->x, 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "moved"}));
+    EXPECT_EQ(engine.activeCount(), 0u);
+}
+
 TEST_F(TweenEngineTest, ExpiredTargetsAreNeverTouchedAgain) {
     int writes = 0;
     Sprite* raw = a.get();

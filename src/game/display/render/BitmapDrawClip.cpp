@@ -34,7 +34,8 @@ void BitmapDrawClip::blink() {
 
 void BitmapDrawClip::tint() {
     if (!sprite_) return;
-    if (auto* engine = tweenEngine()) engine->killTweensOf(sprite_);
+    // Only colour tweens (a blink) give way: a teleport's shrink and turn must run on to its arrival.
+    if (auto* engine = tweenEngine()) engine->killTintsOf(sprite_);
     sprite_->setColorTransform(overTransform());
 }
 

@@ -37,7 +37,8 @@ void DrawCustomClip::blink() {
 }
 
 void DrawCustomClip::tint() {
-    if (auto* engine = tweenEngine()) engine->killTweensOf(sprite_);
+    // Only colour tweens (a blink) give way: a teleport's shrink and turn must run on to its arrival.
+    if (auto* engine = tweenEngine()) engine->killTintsOf(sprite_);
     sprite_->setColorTransform(overTransform());
 }
 
