@@ -20,6 +20,7 @@ set(GUZZLE_LAYERS platform art core services world screens shell)
 set(GUZZLE_CORE
     engine/ArtCache
     engine/GameConst
+    engine/GameProgress
     engine/GameSettings
     engine/Navigation
     engine/ProgressRecord

@@ -61,7 +61,11 @@ GameProgram::GameProgram(Config config)
           return true;
       })
                               : sys::Links()),
-      run_({.timers = &timers_, .tweens = &tweens_, .random = &random_, .links = &links_}) {
+      run_({.timers = &timers_,
+            .tweens = &tweens_,
+            .random = &random_,
+            .links = &links_,
+            .systemLanguage = &language_}) {
     dataDir_ = config_.dataDir;
     if (dataDir_.empty()) {
         if (const char* env = std::getenv("GUZZLEWUMP_DATA"); env && *env)

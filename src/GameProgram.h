@@ -6,6 +6,7 @@
 #include "platform/system/OfflineUsageTracker.h"
 #include "platform/system/Random.h"
 #include "platform/system/SteadyClock.h"
+#include "platform/system/SystemLanguage.h"
 #include "platform/system/TimerService.h"
 #include "platform/system/VirtualClock.h"
 #include "platform/tween/TweenEngine.h"
@@ -69,6 +70,8 @@ class GameProgram : public app::Program {
     sys::Random random_;
     std::vector<std::string> recordedLinks_;
     sys::Links links_;
+    // The system's language (LANGUAGE or LANG), which the game starts in, headless runs too.
+    sys::SystemLanguage language_;
     sys::OfflineUsageTracker usageTracker_;
     // The services above are the run's shared ones for as long as the program lives.
     RunContext::Scope run_;

@@ -11,13 +11,18 @@
 #include "engine/RunContext.h"
 #include "engine/achievement/AchievementManager.h"
 #include "engine/explosive/ExplosionManager.h"
+#include "engine/gui/CreditsMenu.h"
 #include "engine/gui/IntroMenu.h"
+#include "engine/gui/LevelChooseMenu.h"
+#include "engine/gui/LevelResultMenu.h"
 #include "engine/gui/MainMenu.h"
 #include "engine/gui/MenuManager.h"
+#include "engine/gui/OutroMenu.h"
 #include "engine/gui/PreloaderGeneratingMenu.h"
 #include "engine/gui/SoundButton.h"
 #include "engine/gui/ZentoraMenu.h"
 #include "engine/level/GameLevel.h"
+#include "engine/neweditor/Editor.h"
 #include "game/sound/SoundManager.h"
 #include "platform/display/Event.h"
 #include "platform/display/MovieClip.h"
@@ -91,6 +96,7 @@ Main::~Main() {
     world.reset();
     if (run.analytics == analytics_.get()) run.analytics = nullptr;
     if (run.navigation == this) run.navigation = nullptr;
+    if (run.progress == this) run.progress = nullptr;
     if (run.stage == this) run.stage = nullptr;
     if (instance == this) instance = nullptr;
 }
@@ -124,6 +130,7 @@ void Main::initGame() {
     if (static_cast<int>(scoreArray.size()) < GameConst::numberOfLevels)
         scoreArray.resize(GameConst::numberOfLevels, 0.0);
     run.navigation = this;
+    run.progress = this;
     run.stage = this;
     world = std::make_unique<physics::World>();
     world->setGravity(GRAVITY);
@@ -246,8 +253,8 @@ double Main::totalStars() const {
     return sum;
 }
 
-void Main::showMenu(const std::shared_ptr<Menu>& menu) {
-    if (menuManager) menuManager->show(menu);
+void Main::showMenu(std::shared_ptr<Menu> menu) {
+    if (menuManager) menuManager->show(std::move(menu));
 }
 
 void Main::menuMusic() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "MainServices.h"
+#include "engine/GameProgress.h"
 #include "engine/Navigation.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Sprite.h"
@@ -35,8 +36,9 @@ class LocalStore;
 // The application root of the run. It builds the art cache behind the pre-render screen, creates
 // every long-lived service when the player continues, runs the frame loop with its error trap, owns
 // the physics world, the current level and the progress record's values, and offers the level and
-// screen switches that screens, levels and the editor call (through Navigation).
-class Main : public display::Sprite, public Navigation {
+// screen switches that screens, levels and the editor call (through Navigation), and the player's
+// progress as the screens read and keep it (GameProgress).
+class Main : public display::Sprite, public Navigation, public GameProgress {
   public:
     static constexpr physics::Vec2 GRAVITY{0.0, 300.0};
     static constexpr const char* gameName = "Guzzlewump_0.9915";
@@ -60,9 +62,11 @@ class Main : public display::Sprite, public Navigation {
 
     void loadData();
     // False when the record could not be written (reported on standard error) or this run keeps none.
-    bool saveData();
-    void updateNumberOfCompletedLevels();
-    double totalStars() const;
+    bool saveData() override;
+    void updateNumberOfCompletedLevels() override;
+    double totalStars() const override;
+    std::vector<double>& scores() override { return scoreArray; }
+    int completedLevels() const override { return numberOfCompletedLevels; }
 
     // Level and screen switches; an event argument, when given, is ignored.
     void loadLevel(int levelIndex = 0) override;
@@ -107,7 +111,7 @@ class Main : public display::Sprite, public Navigation {
     void updateLevel();
     void levelFailed(const std::string& what);
     void menuMusic();
-    void showMenu(const std::shared_ptr<class Menu>& menu);
+    void showMenu(std::shared_ptr<class Menu> menu);
 
     MainServices services_;
     std::unique_ptr<ArtCache> artCache_;

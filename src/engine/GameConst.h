@@ -59,9 +59,11 @@ class GameConst {
     static constinit inline double& boxesDestroyed = RunContext::current().counters.boxesDestroyed;
     static constinit inline double& explosionsCreated = RunContext::current().counters.explosionsCreated;
     static constinit inline double& timerCount = RunContext::current().counters.timerCount;
-    // Set by Main::initGame: the application root (as the switches it offers), the container that
-    // screens and level views go into (Main itself, not the runtime's stage), and the physics world.
+    // Set by Main::initGame: the application root (as the switches it offers and as the player's
+    // progress), the container that screens and level views go into (Main itself, not the runtime's
+    // stage), and the physics world.
     static constinit inline Navigation* const& mainGame = RunContext::current().navigation;
+    static constinit inline GameProgress* const& progress = RunContext::current().progress;
     static constinit inline display::DisplayObjectContainer* const& STAGE = RunContext::current().stage;
     static constinit inline physics::World* const& world = RunContext::current().world;
     // The run's timer service and random source; GetTimer and getInt need them.

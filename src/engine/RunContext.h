@@ -2,6 +2,7 @@
 
 class ExplosionManager;
 class GameObjectList;
+class GameProgress;
 class Level;
 class Navigation;
 class Screen;
@@ -16,6 +17,7 @@ namespace sys {
 class Analytics;
 class Links;
 class Random;
+class SystemLanguage;
 class TimerService;
 } // namespace sys
 namespace tween {
@@ -45,18 +47,23 @@ struct PlayCounters {
 // statics that the game's classes offer for it (GameConst::world, Level::instance,
 // AchievementManager::feedCount...) are views of its fields, so every service has one route.
 //
-// Who sets what: the program (or a test) installs the services and settings with a Scope; Main::initGame sets
-// analytics, navigation, stage, world and explosions and its destructor clears them; a Level sets
-// `level` and `gameObjects` when it is built and clears them when it is destroyed, its Screen sets
-// and clears `screen` the same way. Pointers are not owned.
+// Who sets what: the program (or a test) installs the services and settings with a Scope;
+// Main::initGame sets analytics, navigation, progress, stage, world and explosions and its
+// destructor clears them; a Level sets `level` and `gameObjects` when it is built and clears them
+// when it is destroyed, its Screen sets and clears `screen` the same way. Pointers are not owned.
 struct RunContext {
     sys::TimerService* timers = nullptr;
     tween::TweenEngine* tweens = nullptr;
     sys::Random* random = nullptr;
     const sys::Links* links = nullptr;
     sys::Analytics* analytics = nullptr;
+    // The user's preferred language, asked once when the main menu builds its language flags; none:
+    // English.
+    const sys::SystemLanguage* systemLanguage = nullptr;
     // The application root, as screens and levels ask for switches (GameConst::mainGame).
     Navigation* navigation = nullptr;
+    // The application root, as the best stars and the progress record (GameConst::progress).
+    GameProgress* progress = nullptr;
     // The container that screens, the status bar and level views go into (GameConst::STAGE).
     display::DisplayObjectContainer* stage = nullptr;
     physics::World* world = nullptr;

@@ -125,23 +125,22 @@ void crateFront(display::Graphics& g, int) {
     g.endFill();
 }
 
+// The buttons carry no words: their captions are localized clips laid over them.
 std::vector<SymbolDefinition> menuButtons() {
     std::vector<SymbolDefinition> out;
     struct ButtonArt {
         const char* name;
         double w, h;
         std::uint32_t fill;
-        const char* label;
     };
-    const ButtonArt buttonArts[] = {{"MainMenuPlayButton", 230, 64, UI_GOOD, nullptr},
-                                    {"MainMenuAchievementButton", 230, 50, PLASTIC_BLUE, nullptr},
-                                    {"MainMenuCreditsButton", 230, 50, MONSTER_PURPLE, nullptr},
-                                    {"MainMenuEditorButton", 230, 50, UI_ACCENT, "Level editor"},
-                                    {"MainMenuMoreButton", 190, 44, PORTAL_MAGENTA, nullptr}};
+    const ButtonArt buttonArts[] = {{"MainMenuPlayButton", 230, 64, UI_GOOD},
+                                    {"MainMenuAchievementButton", 230, 50, PLASTIC_BLUE},
+                                    {"MainMenuCreditsButton", 230, 50, MONSTER_PURPLE},
+                                    {"MainMenuEditorButton", 230, 50, UI_ACCENT},
+                                    {"MainMenuMoreButton", 190, 44, PORTAL_MAGENTA}};
     for (const ButtonArt& s : buttonArts)
-        for (SymbolDefinition& b : button(
-                 s.name, [s](display::Graphics&g, int state) { pill(g, s.w, s.h, s.fill, state); },
-                 s.label ? s.label : "", s.w - 30, 19, 0))
+        for (SymbolDefinition& b :
+             button(s.name, [s](display::Graphics& g, int state) { pill(g, s.w, s.h, s.fill, state); }))
             out.push_back(std::move(b));
     return out;
 }
@@ -158,6 +157,10 @@ std::vector<SymbolDefinition> mainMenuSymbols() {
     out.push_back(localizedCaption("MainMenuCreditsText",
                                    {"Credits", "Créditos", "Crédits", "Mitwirkende", "Авторы"}, 200, 30, 19,
                                    INK));
+    out.push_back(localizedCaption("MainMenuEditorText",
+                                   {"Level editor", "Editor de niveles", "Éditeur de niveaux", "Level-Editor",
+                                    "Редактор уровней"},
+                                   200, 30, 19, INK));
     out.push_back(localizedCaption("MainMenuMoreText",
                                    {"More games", "Más juegos", "Plus de jeux", "Mehr Spiele", "Ещё игры"},
                                    170, 28, 17, INK));
@@ -207,7 +210,7 @@ std::vector<SymbolDefinition> mainMenuSymbols() {
     screen.stopped = true;
     screen.requiredChildren = {"newgame",  "achievement_menu", "credits", "editor",    "more",
                                "box",      "local_block",      "brand",   "play_text", "credits_text",
-                               "ach_text", "more_text"};
+                               "ach_text", "more_text", "editor_text"};
     Layer back;
     back.draw = [](display::Graphics& g, int) {
         backdrop(g, -350, -262.5, 700, 525);
@@ -232,6 +235,7 @@ std::vector<SymbolDefinition> mainMenuSymbols() {
     screen.layers.push_back(instance("MainMenuPlayText", "play_text", BUTTON_X, ys[0]));
     screen.layers.push_back(instance("MainMenuAchievementText", "ach_text", BUTTON_X, ys[1]));
     screen.layers.push_back(instance("MainMenuCreditsText", "credits_text", BUTTON_X, ys[2]));
+    screen.layers.push_back(instance("MainMenuEditorText", "editor_text", BUTTON_X, ys[3]));
     screen.layers.push_back(instance("MainMenuMoreText", "more_text", -190, 212));
     screen.layers.push_back(instance("MainMenuBrand", "brand", 255, 225));
     out.push_back(std::move(screen));

@@ -64,6 +64,24 @@ SymbolDefinition localizedCaption(std::string name, const std::array<const char*
     return d;
 }
 
+SymbolDefinition localizedTitle(std::string name, const std::array<const char*, 5>& texts, double width,
+                                double height, double size) {
+    SymbolDefinition d;
+    d.name = std::move(name);
+    d.frames = 5;
+    d.stopped = true;
+    for (int f = 1; f <= 5; ++f) {
+        const char* text = texts[static_cast<std::size_t>(f - 1)];
+        Layer shadow =
+            caption(text, -width / 2 + size * 0.06, -height / 2 + size * 0.08, width, height, size, SHADOW);
+        Layer word = caption(text, -width / 2, -height / 2, width, height, size, MONSTER_YELLOW);
+        shadow.firstFrame = shadow.lastFrame = word.firstFrame = word.lastFrame = f;
+        d.layers.push_back(std::move(shadow));
+        d.layers.push_back(std::move(word));
+    }
+    return d;
+}
+
 SymbolDefinition drawing(std::string name, std::function<void(display::Graphics&, int)> draw,
                          SymbolKind kind) {
     SymbolDefinition d;

@@ -30,6 +30,10 @@ Layer caption(std::string text, double x, double y, double width, double height,
 SymbolDefinition localizedCaption(std::string name, const std::array<const char*, 5>& texts, double width,
                                   double height, double size, std::uint32_t colour);
 
+// The same for a screen's title: larger lettering in the title's yellow over a dark shadow.
+SymbolDefinition localizedTitle(std::string name, const std::array<const char*, 5>& texts, double width,
+                                double height, double size);
+
 // A clip of one frame with one vector layer.
 SymbolDefinition drawing(std::string name, std::function<void(display::Graphics&, int)> draw,
                          SymbolKind kind = SymbolKind::Clip);

@@ -9,10 +9,20 @@ namespace art::screens {
 
 Layer instance(std::string symbol, std::string instanceName, double x, double y, double scale = 1);
 
+// The shared back button (BackButton) and where its caption (BackText or MenuText) sits on it: the
+// caption's centre is BACK_CAPTION_DX right of the button's, clear of the arrow.
+constexpr double BACK_BUTTON_W = 160;
+constexpr double BACK_CAPTION_DX = 14;
+
 std::vector<SymbolDefinition> loaderSymbols();
 std::vector<SymbolDefinition> cursorSymbols();
 std::vector<SymbolDefinition> splashSymbols();
 std::vector<SymbolDefinition> introSymbols();
 std::vector<SymbolDefinition> mainMenuSymbols();
+std::vector<SymbolDefinition> sharedScreenSymbols();
+std::vector<SymbolDefinition> outroSymbols();
+std::vector<SymbolDefinition> levelChooseSymbols();
+std::vector<SymbolDefinition> creditsSymbols();
+std::vector<SymbolDefinition> editorWorkbenchSymbols();
 
 } // namespace art::screens

@@ -20,7 +20,9 @@ Layer instance(std::string symbol, std::string instanceName, double x, double y,
 std::vector<SymbolDefinition> screenSymbols() {
     std::vector<SymbolDefinition> symbols;
     for (auto group : {screens::loaderSymbols, screens::cursorSymbols, screens::splashSymbols,
-                       screens::introSymbols, screens::mainMenuSymbols})
+                       screens::sharedScreenSymbols, screens::introSymbols, screens::outroSymbols,
+                       screens::mainMenuSymbols, screens::levelChooseSymbols, screens::creditsSymbols,
+                       screens::editorWorkbenchSymbols})
         for (SymbolDefinition& d : group())
             symbols.push_back(std::move(d));
     return symbols;

@@ -5,8 +5,11 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/DisplayTween.h"
-#include "platform/tween/TweenEngine.h"
 #include "utils/BDUtils.h"
+
+AlphaHideMenu::~AlphaHideMenu() {
+    killAlphaBitmap();
+}
 
 void AlphaHideMenu::hide() {
     // The picture is taken while the screen still shows.
@@ -15,7 +18,13 @@ void AlphaHideMenu::hide() {
     Menu::hide();
 }
 
+void AlphaHideMenu::destroy() {
+    killAlphaBitmap();
+    Menu::destroy();
+}
+
 void AlphaHideMenu::showAlphaBitmap(const display::DisplayObject& source) {
+    killAlphaBitmap();
     display::Stage* stage = source.stage();
     tween::TweenEngine* tweens = RunContext::current().tweens;
     if (!stage || !tweens) return;
@@ -28,11 +37,23 @@ void AlphaHideMenu::showAlphaBitmap(const display::DisplayObject& source) {
     auto picture = BDUtils::getRegionBySprite(
         object, nullptr, {0, 0, double(GameConst::SCREEN_W), double(GameConst::SCREEN_H)});
     if (parent) parent->addChildAt(object, index);
-    auto view = std::make_shared<display::Bitmap>(std::move(picture));
-    view->setMouseEnabled(false);
-    stage->addChild(view);
-    std::weak_ptr<display::Bitmap> weak = view;
-    tweens->start(tween::DisplayTween(view, FADE_SECONDS).alpha(0).onComplete([weak] {
-        if (auto v = weak.lock()) GameConst::removeClip(v.get());
+    alphaBitmap = std::make_shared<display::Bitmap>(std::move(picture));
+    alphaBitmap->setSmoothing(true);
+    // A plain picture: the screen beneath takes the pointer at once.
+    alphaBitmap->setMouseEnabled(false);
+    stage->addChild(alphaBitmap);
+    fade_ = tweens->start(tween::DisplayTween(alphaBitmap, FADE_SECONDS).alpha(0).onComplete([this] {
+        fade_ = 0;
+        killAlphaBitmap();
     }));
+}
+
+void AlphaHideMenu::killAlphaBitmap() {
+    if (fade_) {
+        if (tween::TweenEngine* tweens = RunContext::current().tweens) tweens->kill(fade_);
+        fade_ = 0;
+    }
+    if (!alphaBitmap) return;
+    GameConst::removeClip(alphaBitmap.get());
+    alphaBitmap.reset();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/CursorManager.h"
 #include "engine/GameConst.h"
+#include "engine/Navigation.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
@@ -28,6 +29,12 @@ ButtonSimple::ButtonSimple(std::shared_ptr<display::SimpleButton> b, Action a)
     });
     out_ = button->addEventListener(display::MouseEvent::MOUSE_OUT,
                                     [](display::Event&) { cursor(CursorManager::STATIC); });
+}
+
+std::shared_ptr<ButtonSimple> ButtonSimple::forSwitch(std::shared_ptr<display::SimpleButton> button, Switch run) {
+    return std::make_shared<ButtonSimple>(std::move(button), [run](display::Event* e) {
+        if (Navigation* main = GameConst::mainGame) (main->*run)(e);
+    });
 }
 
 ButtonSimple::~ButtonSimple() {

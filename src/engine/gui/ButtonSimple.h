@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+class Navigation;
+
 namespace display {
 class DisplayObject;
 class Event;
@@ -18,8 +20,14 @@ class ButtonSimple : public GuiObject {
     // The click event, or nullptr when the action is run directly.
     using Action = std::function<void(display::Event*)>;
 
+    // A screen-loading switch of the application root, as buttons are bound to them.
+    using Switch = void (Navigation::*)(display::Event*);
+
     ButtonSimple(std::shared_ptr<display::SimpleButton> button, Action action);
     ~ButtonSimple() override;
+
+    // A button whose click asks the application root (GameConst::mainGame) for the switch.
+    static std::shared_ptr<ButtonSimple> forSwitch(std::shared_ptr<display::SimpleButton> button, Switch run);
 
     // Shows the up look in place of the over look until the pointer next comes over the button, so
     // a button under the pointer when its screen shows looks idle.

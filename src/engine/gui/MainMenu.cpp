@@ -4,6 +4,7 @@
 #include "engine/GameConst.h"
 #include "engine/Navigation.h"
 #include "engine/gui/ButtonSimple.h"
+#include "engine/gui/LanguageBlock.h"
 #include "engine/gui/LocalizedClip.h"
 #include "engine/gui/brand/BrandButtonSimple.h"
 #include "engine/gui/brand/BrandConst.h"
@@ -22,24 +23,25 @@ constexpr const char* ART = "MainMenuBack";
 MainMenu::MainMenu()
     : AlphaHideMenu(art::Library::instance().createClip(ART), GameConst::SCREEN_W / 2.0,
                     GameConst::SCREEN_H / 2.0) {
-    using Switch = void (Navigation::*)(display::Event*);
-    const std::pair<const char*, Switch> actions[] = {{"achievement_menu", &Navigation::loadAchievementMenu},
-                                                      {"credits", &Navigation::loadCredits},
-                                                      {"newgame", &Navigation::loadLevelChooseMenu},
-                                                      {"editor", &Navigation::loadEditor}};
-    for (const auto& [name, action] : actions) {
-        auto button = ClipLookup::buttonNamed(*sprite, name, ART);
-        Switch run = action;
-        buttons.push_back(std::make_shared<ButtonSimple>(button, [run](display::Event* e) {
-            if (Navigation* main = GameConst::mainGame) (main->*run)(e);
-        }));
-    }
+    const std::pair<const char*, ButtonSimple::Switch> actions[] = {
+        {"achievement_menu", &Navigation::loadAchievementMenu},
+        {"credits", &Navigation::loadCredits},
+        {"newgame", &Navigation::loadLevelChooseMenu},
+        {"editor", &Navigation::loadEditor}};
+    for (const auto& [name, run] : actions)
+        buttons.push_back(ButtonSimple::forSwitch(ClipLookup::buttonNamed(*sprite, name, ART), run));
     BDUtils::deepStop(*ClipLookup::clipNamed(*sprite, "box", ART));
-    for (const char* caption : {"play_text", "credits_text", "ach_text", "more_text"})
-        localizedClips.push_back(
-            std::make_shared<LocalizedClip>(ClipLookup::clipNamed(*sprite, caption, ART)));
-    brandButtons.push_back(std::make_shared<BrandSprite>(BrandConst::OPEN_MAIN_PAGE,
-                                                         ClipLookup::clipNamed(*sprite, "brand", ART)));
+    localBlock = std::make_shared<LanguageBlock>(ClipLookup::clipNamed(*sprite, "local_block", ART));
+    for (const char* caption : {"play_text", "credits_text", "ach_text", "more_text", "editor_text"})
+        localizedClips.push_back(std::make_shared<LocalizedClip>(ClipLookup::clipNamed(*sprite, caption, ART)));
+    brandButtons.push_back(
+        std::make_shared<BrandSprite>(BrandConst::OPEN_MAIN_PAGE, ClipLookup::clipNamed(*sprite, "brand", ART)));
     brandButtons.push_back(std::make_shared<BrandButtonSimple>(ClipLookup::buttonNamed(*sprite, "more", ART),
                                                                BrandConst::OPEN_MAIN_PAGE));
+}
+
+void MainMenu::destroy() {
+    if (localBlock) localBlock->destroy();
+    localBlock.reset();
+    AlphaHideMenu::destroy();
 }

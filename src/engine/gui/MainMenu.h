@@ -1,9 +1,17 @@
 #pragma once
 #include "engine/gui/AlphaHideMenu.h"
 
+#include <memory>
+
+class LanguageBlock;
+
 // The title screen, from which every other screen is reached: new game (level choice),
-// achievements, credits, the editor and the sponsor's pages.
+// achievements, credits, the editor, the language flags and the sponsor's pages.
 class MainMenu : public AlphaHideMenu {
   public:
     MainMenu();
+
+    void destroy() override;
+
+    std::shared_ptr<LanguageBlock> localBlock;
 };

@@ -1,17 +1,29 @@
 #include "engine/gui/MenuManager.h"
 
+#include "engine/gui/CreditsMenu.h"
 #include "engine/gui/IntroMenu.h"
+#include "engine/gui/LevelChooseMenu.h"
+#include "engine/gui/LevelResultMenu.h"
 #include "engine/gui/MainMenu.h"
 #include "engine/gui/Menu.h"
+#include "engine/gui/OutroMenu.h"
 #include "engine/gui/ZentoraMenu.h"
+#include "engine/level/Level.h"
+#include "engine/neweditor/Editor.h"
 #include "game/sound/SoundManager.h"
 
 MenuManager* MenuManager::instance = nullptr;
 
 MenuManager::MenuManager() {
     instance = this;
+    outroMenu = std::make_shared<OutroMenu>();
+    // The main menu's language flags set the start language here, while `menus` is still empty.
     mainMenu = std::make_shared<MainMenu>();
     introMenu = std::make_shared<IntroMenu>();
+    chooseMenu = std::make_shared<LevelChooseMenu>();
+    creditsMenu = std::make_shared<CreditsMenu>();
+    // Never shown: the first showing of the editor replaces it.
+    editor = std::make_shared<Editor>();
     zentoraMenu = std::make_shared<ZentoraMenu>();
     menus = {outroMenu,     mainMenu,    introMenu, chooseMenu, achievementMenu,
              nextLevelMenu, creditsMenu, retryMenu, pauseMenu};
@@ -19,23 +31,35 @@ MenuManager::MenuManager() {
 
 MenuManager::~MenuManager() {
     currentMenu.reset();
-    for (const std::shared_ptr<Menu>& m :
-         {outroMenu, std::shared_ptr<Menu>(mainMenu), std::shared_ptr<Menu>(introMenu), chooseMenu,
-          achievementMenu, nextLevelMenu, creditsMenu, editor, retryMenu, pauseMenu,
-          std::shared_ptr<Menu>(zentoraMenu)})
+    for (const std::shared_ptr<Menu>& m : all())
         if (m && !m->isDestroyed) m->destroy();
     if (instance == this) instance = nullptr;
 }
 
-void MenuManager::show(const std::shared_ptr<Menu>& menu) {
+std::vector<std::shared_ptr<Menu>> MenuManager::all() const {
+    return {outroMenu,   mainMenu, introMenu, chooseMenu, achievementMenu, nextLevelMenu,
+            creditsMenu, editor,   retryMenu, pauseMenu,  zentoraMenu};
+}
+
+void MenuManager::show(std::shared_ptr<Menu> menu) {
+    if (menu && menu == editor) {
+        // What was placed in the editor before is gone: each showing starts from an empty editor.
+        editor->destroy();
+        editor = std::make_shared<Editor>();
+        menu = editor;
+    }
     if (!menu || menu->isDestroyed) return;
-    // The editor is built anew for each showing, with the editor itself.
+    if (menu == currentMenu) {
+        // Nothing changes screens: closing it would take it off the display again.
+        menu->show();
+        return;
+    }
     menu->show();
-    // Closing the screen just shown would take it off the display again.
-    if (menu != currentMenu) closeCurrent();
+    // The screen before is hidden only now, under the new one, so its fading picture lies on top.
+    closeCurrent();
     currentMenu = menu;
     SoundManager* sound = SoundManager::instance();
-    if (sound && menu != nextLevelMenu && menu != retryMenu) sound->addFx("MenuChangeSound");
+    if (sound && !dynamic_cast<LevelResultMenu*>(menu.get())) sound->addFx("MenuChangeSound");
 }
 
 void MenuManager::closeCurrent() {
@@ -47,9 +71,13 @@ void MenuManager::closeCurrent() {
 void MenuManager::update() {
     // Held: a screen may end itself (and change currentMenu) inside its own update.
     if (std::shared_ptr<Menu> current = currentMenu) current->update();
+    // A result screen that is no longer current goes on with its curtain and panel.
+    for (const std::shared_ptr<LevelResultMenu>& result : {nextLevelMenu, retryMenu})
+        if (result && result != currentMenu && !result->isDestroyed && result->mustBeUpdated()) result->update();
 }
 
 void MenuManager::onLanguageChange() {
     for (const std::shared_ptr<Menu>& m : menus)
         if (m && !m->isDestroyed) m->updateLocalization();
+    if (Level* level = Level::instance) level->updateLocalization();
 }

@@ -2,48 +2,60 @@
 #include <memory>
 #include <vector>
 
+class CreditsMenu;
+class Editor;
 class IntroMenu;
+class LevelChooseMenu;
+class LevelResultMenu;
 class MainMenu;
 class Menu;
+class OutroMenu;
 class ZentoraMenu;
 
 // The one switcher of screens: builds every screen once, shows one and closes the one before,
-// updates the current screen each frame and relocalizes the screens when the language changes.
-// A screen field that holds none (a screen the game does not build) is skipped: showing none does
-// nothing.
+// updates the current screen each frame (and a result screen while it still animates), and
+// relocalizes the screens when the interface language changes. A screen field that holds none (a
+// screen the game does not build yet) is skipped: showing none does nothing.
 class MenuManager {
   public:
     static MenuManager* instance;
 
-    // Needs mainGame and STAGE of GameConst set. Shows nothing.
+    // Needs mainGame, progress and STAGE of GameConst set (the level choice counts the completed
+    // levels when it is built). Shows nothing.
     MenuManager();
     MenuManager(const MenuManager&) = delete;
     MenuManager& operator=(const MenuManager&) = delete;
     // Destroys every screen.
     ~MenuManager();
 
-    // Shows the screen, then hides the one before, makes it current and plays the change sound
-    // (not for the result screens, and not before the sound manager exists).
-    void show(const std::shared_ptr<Menu>& menu);
+    // Shows the screen, then hides the one before, makes it current and plays the change sound (not
+    // for the result screens, and not before the sound manager exists). The editor is built anew for
+    // each showing. Showing the screen that is already current only brings it to the top again.
+    void show(std::shared_ptr<Menu> menu);
     void closeCurrent();
     void update();
+    // The nine screens of `menus` and the running level's own captions take the current language.
     void onLanguageChange();
 
     // Built in this order: outro, main, intro, level choice, achievements, next level, credits,
     // editor, retry, pause, splash.
-    std::shared_ptr<Menu> outroMenu;
+    std::shared_ptr<OutroMenu> outroMenu;
     std::shared_ptr<MainMenu> mainMenu;
     std::shared_ptr<IntroMenu> introMenu;
-    std::shared_ptr<Menu> chooseMenu;
+    std::shared_ptr<LevelChooseMenu> chooseMenu;
     std::shared_ptr<Menu> achievementMenu;
-    std::shared_ptr<Menu> nextLevelMenu;
-    std::shared_ptr<Menu> creditsMenu;
-    std::shared_ptr<Menu> editor;
-    std::shared_ptr<Menu> retryMenu;
+    std::shared_ptr<LevelResultMenu> nextLevelMenu;
+    std::shared_ptr<CreditsMenu> creditsMenu;
+    std::shared_ptr<Editor> editor;
+    std::shared_ptr<LevelResultMenu> retryMenu;
     std::shared_ptr<Menu> pauseMenu;
     std::shared_ptr<ZentoraMenu> zentoraMenu;
 
     std::shared_ptr<Menu> currentMenu;
-    // The screens relocalized on a change of language (neither the editor nor the splash).
+    // The screens relocalized on a change of language, in this order: outro, main, intro, level
+    // choice, achievements, next level, credits, retry, pause (neither the editor nor the splash).
     std::vector<std::shared_ptr<Menu>> menus;
+
+  private:
+    std::vector<std::shared_ptr<Menu>> all() const;
 };

@@ -35,6 +35,9 @@ class Level {
     void stopTimer() {}
     // The player switched effects: onSoundChange of every live world object of the level.
     virtual void onSoundChange(bool effectsOn);
+    // The interface language changed: the level's own captions (its status bar) take the new one.
+    // A level without captions has nothing to change.
+    virtual void updateLocalization() {}
 
     int number;
     bool isOnPause = false;

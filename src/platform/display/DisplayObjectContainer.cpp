@@ -230,8 +230,10 @@ DisplayObject* DisplayObjectContainer::mouseTarget(const Point& local) {
         if (!c->maskAllows(childLocal)) continue; // masked away here
         if (c->isInteractive()) {
             if (DisplayObject* t = c->mouseTarget(childLocal)) return t;
-        } else if (mouseEnabled() && c->hitsContent(childLocal)) {
-            return this; // a plain shape takes the pointer for its container
+        } else if (mouseEnabled() && c->mouseEnabled() && c->hitsContent(childLocal)) {
+            // A plain shape or bitmap takes the pointer for its container, unless it was made
+            // transparent to the pointer (a picture laid over the screen below it).
+            return this;
         }
     }
     return mouseEnabled() && hitsOwnContent(local) ? this : nullptr;

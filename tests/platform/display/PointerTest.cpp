@@ -173,6 +173,15 @@ TEST(Pointer, MouseFlagsDecideTheTarget) {
     s.stage.addChildAt(below, 0);
     s.outer->setMouseEnabled(false);
     EXPECT_EQ(s.stage.objectUnderPoint(20, 20), below.get());
+    // A plain drawing laid over everything takes the pointer for the stage, unless it is disabled:
+    // then it lets the pointer through as well.
+    auto cover = std::make_shared<Shape>();
+    cover->graphics().beginFill(0x000000);
+    cover->graphics().drawRect(0, 0, 400, 200);
+    s.stage.addChild(cover);
+    EXPECT_NE(s.stage.objectUnderPoint(20, 20), below.get());
+    cover->setMouseEnabled(false);
+    EXPECT_EQ(s.stage.objectUnderPoint(20, 20), below.get());
 
     // Invisible objects take nothing.
     below->setVisible(false);
