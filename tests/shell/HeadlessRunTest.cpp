@@ -2,8 +2,10 @@
 #include "Main.h"
 #include "art/Library.h"
 #include "engine/achievement/AchievementManager.h"
+#include "engine/gui/IntroMenu.h"
 #include "engine/gui/MenuManager.h"
 #include "engine/gui/ZentoraMenu.h"
+#include "engine/level/Level.h"
 #include "platform/app/HeadlessDriver.h"
 #include "platform/system/LocalStore.h"
 
@@ -79,6 +81,45 @@ TEST(HeadlessRunTest, FromTheLoaderThroughBothContinuesToTheSplashAndTheRecordAt
     EXPECT_EQ(MenuManager::instance, nullptr);
     EXPECT_EQ(Main::instance, nullptr);
     fs::remove_all(dir);
+}
+
+// The loader's sponsor logo opens the sponsor's page through the program's own link service, from the
+// very first frames of the run.
+TEST(HeadlessRunTest, TheLoaderSponsorLogoOpensThePage) {
+    GameProgram::Config config;
+    config.headless = true;
+    GameProgram program(config);
+    app::InputScriptResult script = app::parseInputScript("1 click 600 487\n");
+    ASSERT_EQ(script.error, "");
+    app::Options options;
+    options.frames = 4;
+    app::HeadlessDriver driver(program, options, std::move(script.script));
+    std::ostringstream log;
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(driver.run(log), 0);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(program.recordedLinks(),
+              std::vector<std::string>{"https://www.zentora.example/?src=spon&cm=guzzlewump&haref=guzzlewump"});
+    EXPECT_EQ(program.main(), nullptr);
+}
+
+// The whole way in: the splash, the intro stepped through to its last slide and skipped, the main
+// menu, the level choice and its first button, which plays level 1.
+TEST(HeadlessRunTest, FromTheSplashThroughTheIntroAndTheMenusIntoLevelOne) {
+    GameProgram program({.headless = true});
+    std::ostringstream log;
+    // The intro shows from 135 frames after the splash; each next waits for the cross-fade.
+    const std::vector<std::pair<int, std::string>> events = {
+        {150, "click 630 484"}, {165, "click 630 484"}, {180, "click 630 484"}, {200, "click 440 484"},
+        {220, "click 490 204"}, {240, "click 110 112"}};
+    EXPECT_EQ(runToTheSplash(program, log, 260, events), 0) << log.str();
+    MenuManager& menus = *MenuManager::instance;
+    EXPECT_EQ(menus.introMenu->currentSlide, 3);
+    Main& main = *program.main();
+    ASSERT_NE(main.level, nullptr) << log.str();
+    EXPECT_EQ(main.currentLevel, 0);
+    EXPECT_EQ(Level::instance, main.level.get());
+    EXPECT_EQ(menus.currentMenu, nullptr);
 }
 
 // A second copy of the game started while one runs plays with the progress as it stands, says once

@@ -17,7 +17,7 @@ std::vector<SymbolDefinition> editorWorkbenchSymbols() {
          "El editor de niveles aún está en construcción.\n¡Vuelve pronto!",
          "L'éditeur de niveaux est encore en construction.\nReviens bientôt\u00A0!",
          "Der Level-Editor ist noch im Bau.\nSchau bald wieder vorbei!", "Редактор уровней ещё строится.\nЗагляни попозже!"},
-        460, 80, 20, INK));
+        490, 80, 20, INK));
 
     SymbolDefinition screen;
     screen.name = "EditorWorkbenchSprite";

@@ -160,7 +160,7 @@ std::vector<SymbolDefinition> mainMenuSymbols() {
     out.push_back(localizedCaption("MainMenuEditorText",
                                    {"Level editor", "Editor de niveles", "Éditeur de niveaux", "Level-Editor",
                                     "Редактор уровней"},
-                                   200, 30, 19, INK));
+                                   200, 30, 17, INK));
     out.push_back(localizedCaption("MainMenuMoreText",
                                    {"More games", "Más juegos", "Plus de jeux", "Mehr Spiele", "Ещё игры"},
                                    170, 28, 17, INK));
@@ -189,8 +189,9 @@ std::vector<SymbolDefinition> mainMenuSymbols() {
         stripes(g, {0xFFFFFF, 0x2C5CB8, 0xD0312D}, false);
     }));
     out.push_back(drawing("LanguageBlockBack", [](display::Graphics& g, int) {
+        // A dark plate: the white glow of the chosen flag reads on it.
         g.lineStyle(3, OUTLINE);
-        g.beginFill(UI_PANEL, 0.9);
+        g.beginFill(OUTLINE, 0.85);
         g.drawRoundRect(-132, -20, 264, 40, 20);
         g.endFill();
     }));

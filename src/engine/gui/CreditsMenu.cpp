@@ -25,6 +25,6 @@ CreditsMenu::CreditsMenu() : AlphaHideMenu(art::Library::instance().createClip(A
         buttons.push_back(ButtonSimple::forSwitch(ClipLookup::buttonNamed(*sprite, name, ART), run));
     brandButtons.push_back(std::make_shared<BrandButtonSimple>(ClipLookup::buttonNamed(*sprite, "more", ART),
                                                                BrandConst::OPEN_MAIN_PAGE));
-    for (const char* caption : {"credits_text", "back_text", "more_text", "about_text"})
+    for (const char* caption : {"credits_text", "back_text", "more_text", "about_text", "contact_text"})
         localizedClips.push_back(std::make_shared<LocalizedClip>(ClipLookup::clipNamed(*sprite, caption, ART)));
 }

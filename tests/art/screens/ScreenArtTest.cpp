@@ -3,11 +3,13 @@
 #include "art/objects/ArtProbe.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
+#include "platform/display/TextField.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace {
 
@@ -44,6 +46,40 @@ TEST(ScreenArtTest, ScreensHaveTheFramesTheirCodeCountsOn) {
         EXPECT_TRUE(menu->getChildByName<display::SimpleButton>(b)) << b;
     for (const char* c : {"play_text", "credits_text", "ach_text", "more_text"})
         EXPECT_EQ(framesOf(menu->getChildByName(c)), 5) << c;
+}
+
+// Every caption drawn once per interface language (a clip of five frames of text) shows each of its
+// texts whole in its box: every line within the box and no word cut across two lines.
+TEST(ScreenArtTest, EveryCaptionFitsItsBoxInEveryLanguage) {
+    int captions = 0;
+    for (const std::string& name : lib().names(art::SymbolKind::Clip)) {
+        const art::SymbolDefinition& d = lib().get(name);
+        const bool text = !d.layers.empty() && std::all_of(d.layers.begin(), d.layers.end(),
+                                                            [](const art::Layer& l) { return bool(l.factory); });
+        if (d.frames != 5 || !text) continue;
+        ++captions;
+        auto clip = lib().createClip(name);
+        for (int language = 1; language <= 5; ++language) {
+            clip->gotoAndStop(language);
+            for (int i = 0; i < clip->numChildren(); ++i) {
+                auto field = std::dynamic_pointer_cast<display::TextField>(clip->getChildAt(i));
+                ASSERT_TRUE(field) << name;
+                const std::string where = name + " in language " + std::to_string(language) + ": " + field->text();
+                EXPECT_EQ(field->maxScrollV(), 1) << where;
+                EXPECT_LE(field->textWidth(), field->fieldWidth() - 4) << where;
+                std::istringstream words(field->text());
+                std::string word;
+                while (words >> word) {
+                    display::TextField alone;
+                    alone.setDefaultFormat(field->defaultFormat());
+                    alone.setText(word);
+                    EXPECT_LE(alone.textWidth(), field->fieldWidth() - 4) << where << " (" << word << ")";
+                }
+            }
+        }
+    }
+    // The menus' captions, the stories' lines and the titles are all among them.
+    EXPECT_GE(captions, 20);
 }
 
 double luminance(std::uint32_t rgb) {
