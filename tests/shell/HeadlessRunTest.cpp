@@ -106,7 +106,9 @@ TEST(HeadlessRunTest, TheLoaderSponsorLogoOpensThePage) {
 // The whole way in: the splash, the intro stepped through to its last slide and skipped, the main
 // menu, the level choice and its first button, which plays level 1.
 TEST(HeadlessRunTest, FromTheSplashThroughTheIntroAndTheMenusIntoLevelOne) {
-    GameProgram program({.headless = true});
+    GameProgram::Config config;
+    config.headless = true;
+    GameProgram program(config);
     std::ostringstream log;
     // The intro shows from 135 frames after the splash; each next waits for the cross-fade.
     const std::vector<std::pair<int, std::string>> events = {

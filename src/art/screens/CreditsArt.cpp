@@ -63,18 +63,7 @@ std::vector<SymbolDefinition> creditsSymbols() {
     Layer back;
     back.draw = [](display::Graphics& g, int) {
         backdrop(g, 0, 0, 700, 525);
-        g.lineStyle();
-        g.beginFill(SHADOW, 0.35);
-        g.drawRoundRect(CARD_X + 4, CARD_Y + 8, CARD_W, CARD_H, 32);
-        g.endFill();
-        g.lineStyle(4, OUTLINE);
-        g.beginFill(WOOD);
-        g.drawRoundRect(CARD_X - 8, CARD_Y - 8, CARD_W + 16, CARD_H + 16, 36);
-        g.endFill();
-        g.lineStyle(3, OUTLINE);
-        g.beginFill(UI_PANEL);
-        g.drawRoundRect(CARD_X, CARD_Y, CARD_W, CARD_H, 28);
-        g.endFill();
+        framedCard(g, CARD_X, CARD_Y, CARD_W, CARD_H);
     };
     screen.layers.push_back(back);
     screen.layers.push_back(instance("CreditsTitleText", "credits_text", 350, 48));

@@ -98,7 +98,7 @@ SymbolDefinition levelButton() {
     d.layers.push_back(std::move(number));
     const double starX[] = {-20, 0, 20}, starY[] = {15, 18, 15};
     for (int i = 0; i < 3; ++i) {
-        Layer s = instance("LevelStarSprite", "s" + std::to_string(i + 1), starX[i], starY[i]);
+        Layer s = instance("LevelStarSprite", std::string(1, 's').append(std::to_string(i + 1)), starX[i], starY[i]);
         s.lastFrame = 1;
         d.layers.push_back(std::move(s));
     }
@@ -136,7 +136,7 @@ std::vector<SymbolDefinition> levelChooseSymbols() {
     screen.layers.push_back(instance("LevelChooseTitleText", "select_text", 0, -218));
     for (int n = 1; n <= 35; ++n) {
         const int column = (n - 1) % COLUMNS, row = (n - 1) / COLUMNS;
-        const std::string name = "b" + std::to_string(n);
+        const std::string name = std::string(1, 'b').append(std::to_string(n));
         screen.requiredChildren.push_back(name);
         screen.layers.push_back(instance("LevelChooseButtonSprite", name, (column - (COLUMNS - 1) / 2.0) * STEP_X,
                                          GRID_TOP + row * STEP_Y));

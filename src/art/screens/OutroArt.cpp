@@ -38,16 +38,16 @@ SymbolDefinition slide1() {
         // Empty flasks, drunk to the last drop.
         g.lineStyle(2, OUTLINE);
         g.beginFill(HIGHLIGHT, 0.55);
-        for (double x : {-250.0, 236.0}) {
+        for (double x : {-268.0, 266.0}) {
             g.drawRect(x - 4, 62, 8, 10);
             g.drawCircle(x, 80, 11);
         }
         g.endFill();
     });
-    d.layers.push_back(cast("MonsterSprite2", -150, feet(90, 1.0), 1.0, FULL));
-    d.layers.push_back(cast("MonsterSprite1", -40, feet(88, 1.15), 1.15, FULL));
-    d.layers.push_back(cast("MonsterSprite6", 80, feet(92, 1.0), 1.0, FULL));
-    d.layers.push_back(cast("MonsterSprite3", 185, feet(88, 1.05), 1.05, FULL));
+    d.layers.push_back(cast("MonsterSprite2", -192, feet(90, 0.9), 0.9, FULL));
+    d.layers.push_back(cast("MonsterSprite1", -66, feet(88, 1.0), 1.0, FULL));
+    d.layers.push_back(cast("MonsterSprite6", 64, feet(92, 0.9), 0.9, FULL));
+    d.layers.push_back(cast("MonsterSprite3", 190, feet(88, 0.95), 0.95, FULL));
     return d;
 }
 

@@ -172,6 +172,21 @@ void arrow(display::Graphics& g, double x, double y, double size, int direction,
     g.endFill();
 }
 
+void framedCard(display::Graphics& g, double x, double y, double w, double h) {
+    g.lineStyle();
+    g.beginFill(SHADOW, 0.35);
+    g.drawRoundRect(x + 4, y + 8, w, h, 32);
+    g.endFill();
+    g.lineStyle(4, OUTLINE);
+    g.beginFill(WOOD);
+    g.drawRoundRect(x - 8, y - 8, w + 16, h + 16, 36);
+    g.endFill();
+    g.lineStyle(3, OUTLINE);
+    g.beginFill(UI_PANEL);
+    g.drawRoundRect(x, y, w, h, 28);
+    g.endFill();
+}
+
 void backdrop(display::Graphics& g, double x, double y, double w, double h) {
     display::Matrix sky;
     sky.createGradientBox(w, h, std::numbers::pi / 2, x, y);

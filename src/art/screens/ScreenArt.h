@@ -52,6 +52,8 @@ void roundButton(display::Graphics& g, double radius, std::uint32_t fill, int st
 // A filled arrow head pointing right (direction 1) or left (-1), centred on (x, y).
 void arrow(display::Graphics& g, double x, double y, double size, int direction, std::uint32_t fill);
 
+// A cream card in a wooden frame with its shadow, the card filling the rectangle (x, y, w, h).
+void framedCard(display::Graphics& g, double x, double y, double w, double h);
 // A soft night-sky backdrop with hills, over the rectangle (x, y, w, h).
 void backdrop(display::Graphics& g, double x, double y, double w, double h);
 // The small sponsor logo centred on the origin (a clip for the "brand" children).

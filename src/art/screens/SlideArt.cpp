@@ -155,18 +155,7 @@ SymbolDefinition screen(const std::string& name, const std::vector<std::string>&
     Layer back;
     back.draw = [](display::Graphics& g, int) {
         backdrop(g, 0, 0, 700, 525);
-        g.lineStyle();
-        g.beginFill(SHADOW, 0.35);
-        g.drawRoundRect(PANEL_X + 4, PANEL_Y + 8, PANEL_W, PANEL_H, 32);
-        g.endFill();
-        g.lineStyle(4, OUTLINE);
-        g.beginFill(WOOD);
-        g.drawRoundRect(PANEL_X - 8, PANEL_Y - 8, PANEL_W + 16, PANEL_H + 16, 36);
-        g.endFill();
-        g.lineStyle(3, OUTLINE);
-        g.beginFill(UI_PANEL);
-        g.drawRoundRect(PANEL_X, PANEL_Y, PANEL_W, PANEL_H, 28);
-        g.endFill();
+        framedCard(g, PANEL_X, PANEL_Y, PANEL_W, PANEL_H);
         // The text card under the picture.
         g.lineStyle(3, OUTLINE);
         g.beginFill(UI_PANEL);

@@ -34,7 +34,7 @@ LevelChooseMenu::LevelChooseMenu()
     if (GameProgress* progress = GameConst::progress) progress->updateNumberOfCompletedLevels();
     for (int n = 1; n <= GameConst::numberOfAvailableLevels; ++n)
         chooseButtons.push_back(
-            std::make_shared<LevelChooseButton>(ClipLookup::clipNamed(*sprite, "b" + std::to_string(n), ART), n));
+            std::make_shared<LevelChooseButton>(ClipLookup::clipNamed(*sprite, std::string(1, 'b').append(std::to_string(n)), ART), n));
     buttons.push_back(
         ButtonSimple::forSwitch(ClipLookup::buttonNamed(*sprite, "back", ART), &Navigation::loadMainMenuFromMenu));
     for (const char* caption : {"select_text", "back_text"})

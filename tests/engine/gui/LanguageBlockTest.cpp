@@ -8,13 +8,6 @@
 
 namespace {
 
-class CountingLevel : public Level {
-  public:
-    CountingLevel() : Level(0) {}
-    void updateLocalization() override { ++relocalized; }
-    int relocalized = 0;
-};
-
 using LanguageBlockTest = ScreenFixture;
 
 bool glows(const display::DisplayObject& flag) {

@@ -107,6 +107,10 @@ TEST_F(LevelChooseMenuTest, HoverAndClick) {
     // The level closed the screen, which fades out over it.
     EXPECT_FALSE(displayed(*menus->chooseMenu));
     EXPECT_TRUE(menus->chooseMenu->alphaBitmap);
+    // Back on the screen later, with the pointer elsewhere, the button has lost its glow.
+    menus->show(menus->chooseMenu);
+    stage->mouseMove(5, 5);
+    EXPECT_TRUE(open.sprite->filters().empty());
 }
 
 TEST_F(LevelChooseMenuTest, BackLeadsToTheMainMenuAndTheBrandToTheSponsor) {

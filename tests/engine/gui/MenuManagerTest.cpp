@@ -25,13 +25,6 @@ class FakeResultMenu : public LevelResultMenu {
     int updates = 0;
 };
 
-class CountingLevel : public Level {
-  public:
-    CountingLevel() : Level(0) {}
-    void updateLocalization() override { ++relocalized; }
-    int relocalized = 0;
-};
-
 using MenuManagerTest = ScreenFixture;
 
 TEST_F(MenuManagerTest, BuildsEveryScreenOnceAndShowsNothing) {

@@ -15,6 +15,7 @@
 #include "engine/gui/MenuManager.h"
 #include "engine/gui/OutroMenu.h"
 #include "engine/gui/ZentoraMenu.h"
+#include "engine/level/Level.h"
 #include "engine/neweditor/Editor.h"
 #include "game/sound/SoundFixture.h"
 #include "platform/app/RecordingCursors.h"
@@ -30,6 +31,14 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// A level that counts how often its captions were relocalized.
+class CountingLevel : public Level {
+  public:
+    CountingLevel() : Level(0) {}
+    void updateLocalization() override { ++relocalized; }
+    int relocalized = 0;
+};
 
 // The screens on a headless stage, with the application root played by a recorder: each switch is
 // written to `calls` and, like Main, asks the menu manager for its screen. Pages opened (the
