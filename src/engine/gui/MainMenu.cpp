@@ -3,12 +3,14 @@
 #include "art/Library.h"
 #include "engine/GameConst.h"
 #include "engine/Navigation.h"
+#include "engine/Screen.h"
 #include "engine/gui/ButtonSimple.h"
 #include "engine/gui/LanguageBlock.h"
 #include "engine/gui/LocalizedClip.h"
 #include "engine/gui/brand/BrandButtonSimple.h"
 #include "engine/gui/brand/BrandConst.h"
 #include "engine/gui/brand/BrandSprite.h"
+#include "engine/level/Level.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 #include "utils/BDUtils.h"
@@ -38,6 +40,13 @@ MainMenu::MainMenu()
         std::make_shared<BrandSprite>(BrandConst::OPEN_MAIN_PAGE, ClipLookup::clipNamed(*sprite, "brand", ART)));
     brandButtons.push_back(std::make_shared<BrandButtonSimple>(ClipLookup::buttonNamed(*sprite, "more", ART),
                                                                BrandConst::OPEN_MAIN_PAGE));
+}
+
+void MainMenu::show() {
+    // The status bar's menu button shows the menu before the level goes; from a result screen the
+    // level is gone already and there is nothing to fade.
+    if (Level::instance && Screen::instance && Screen::instance->sprite) showAlphaBitmap(*Screen::instance->sprite);
+    AlphaHideMenu::show();
 }
 
 void MainMenu::destroy() {

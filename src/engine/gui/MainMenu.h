@@ -11,6 +11,8 @@ class MainMenu : public AlphaHideMenu {
   public:
     MainMenu();
 
+    // Leaving a running level for the menu: the level's picture fades out over the menu first.
+    void show() override;
     void destroy() override;
 
     std::shared_ptr<LanguageBlock> localBlock;

@@ -1,6 +1,7 @@
 #include "engine/gui/CreditsMenu.h"
 #include "engine/gui/MainMenu.h"
 
+#include "engine/Screen.h"
 #include "engine/gui/LevelChooseMenu.h"
 #include "engine/gui/ScreenFixture.h"
 #include "engine/gui/brand/BrandConst.h"
@@ -67,6 +68,24 @@ TEST_F(TitleScreensTest, AFadingPictureLiesOverWhatComesNext) {
     frames(16);
     EXPECT_EQ(menus->creditsMenu->alphaBitmap, nullptr);
     EXPECT_EQ(stage->numChildren(), 1); // only the game container is left
+}
+
+// Leaving a running level for the main menu, the level's picture fades out over the menu; without a
+// level there is nothing to fade.
+TEST_F(TitleScreensTest, TheMainMenuFadesOutTheLevelItReplaces) {
+    build();
+    menus->show(menus->mainMenu);
+    EXPECT_EQ(menus->mainMenu->alphaBitmap, nullptr);
+    menus->closeCurrent();
+    frames(16);
+    CountingLevel level;
+    Screen view(std::make_shared<display::Sprite>(), 0);
+    menus->show(menus->mainMenu);
+    ASSERT_TRUE(menus->mainMenu->alphaBitmap);
+    EXPECT_EQ(stage->getChildAt(stage->numChildren() - 1), menus->mainMenu->alphaBitmap);
+    EXPECT_EQ(game->getChildAt(game->numChildren() - 1), menus->mainMenu->container);
+    view.destroy();
+    level.destroy();
 }
 
 } // namespace
