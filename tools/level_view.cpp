@@ -3,7 +3,7 @@
 //
 //   level_view OUT.png [LEVEL_INDEX] [UPDATES_AFTER_THE_BLAST]
 //
-// Builds the whole art cache, a level view of the index (its background), a stack of metal and
+// Builds the whole art cache, an empty level of the index (its view and background), a stack of metal and
 // plastic blocks and a monster on a floor, two of the blocks pinned together; after 20 updates a
 // dynamite blast of radius 120 goes off among them and the view shakes (10 updates, 6 px), and the
 // stage is written after the given number of further updates (default 6: mid-animation, shaken).
@@ -31,6 +31,7 @@
 #include "platform/system/TimerService.h"
 #include "platform/system/VirtualClock.h"
 #include "platform/tween/TweenEngine.h"
+#include "platform/xml/Element.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,13 +56,6 @@ std::shared_ptr<DynamicGameObject> block(Level& level, physics::World& world, co
     level.gameObjects.add(o);
     o->addCustomClip(std::make_shared<BitmapDrawClip>(set, raster::BlendMode::Normal, o.get()), layer);
     return o;
-}
-
-void update(Level& level, physics::World& world, Screen& screen) {
-    world.step(Level::TIME_STEP);
-    for (std::size_t i = 0; i < level.gameObjects.size(); ++i)
-        if (GameObject* o = level.gameObjects[i]; o && !o->isDestroyed()) o->updateGameObject();
-    screen.update();
 }
 
 } // namespace
@@ -92,8 +86,8 @@ int main(int argc, char** argv) {
         RunContext::Scope run({.timers = &timers, .tweens = &tweens, .random = &random, .stage = main.get(),
                                .world = &world});
         ExplosionManager explosions;
-        Level level(levelIndex);
-        Screen screen(std::make_shared<display::Sprite>(), levelIndex);
+        Level level(levelIndex, xml::Element("LEVEL"));
+        Screen& screen = *level.screen;
 
         auto floor = physics::Body::create(physics::BodyType::Static, {350, FLOOR_Y + 20});
         floor->addShape(physics::Shape::box(700, 40));
@@ -113,7 +107,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 20; ++i) {
             tweens.update(1.0 / 30);
             explosions.update();
-            update(level, world, screen);
+            level.update();
         }
         explosions.add(380, FLOOR_Y - 40, 120);
         screen.shake(10, 6);
@@ -122,7 +116,7 @@ int main(int argc, char** argv) {
             timers.update();
             tweens.update(1.0 / 30);
             explosions.update();
-            update(level, world, screen);
+            level.update();
         }
         app::StageSurface surface(700, 525);
         surface.render(*stage);
@@ -134,7 +128,6 @@ int main(int argc, char** argv) {
         std::printf("%s: level index %d, %d updates after the blast, view at (%g, %g)\n", argv[1], levelIndex,
                     after, screen.sprite->x(), screen.sprite->y());
         level.destroy();
-        screen.destroy();
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "level_view: %s\n", e.what());

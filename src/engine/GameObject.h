@@ -194,6 +194,9 @@ class GameObject : public ClipOwner {
     std::shared_ptr<physics::Body> body;
     std::shared_ptr<CustomClip> clip;
     bool isDragable = false;
+    // A draggable object whose body stays still (kinematic) until the drag hand takes it: the hand
+    // grabs it all the same, and onHandConnect turns the body dynamic (draggable blocks).
+    bool holdsStillUntilGrabbed = false;
     std::shared_ptr<SoundData> soundData;
     std::vector<std::string> ids;
     // The end joint of each rope tied to the object (the rope appends them).

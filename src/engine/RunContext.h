@@ -1,9 +1,12 @@
 #pragma once
+#include <memory>
+#include <vector>
 
 class ExplosionManager;
 class GameObjectList;
 class GameProgress;
 class Level;
+class LevelScreenObject;
 class Navigation;
 class Screen;
 
@@ -74,6 +77,15 @@ struct RunContext {
     GameObjectList* gameObjects = nullptr;
     // The run's one explosion service (ExplosionManager::instance), made by Main::initGame.
     ExplosionManager* explosions = nullptr;
+    // What the screens layer makes for each level it knows (set at start-up): the status bar of a level
+    // being built, and the tutorial hints of a catalogue level index (none for an index without
+    // hints). Left empty, levels run without them.
+    std::shared_ptr<LevelScreenObject> (*makeStatusBar)() = nullptr;
+    std::shared_ptr<LevelScreenObject> (*makeTutorial)(int levelIndex) = nullptr;
+    // The monster and professor looks the level reader drew for each level index, reused by later
+    // builds of that index for the rest of the run (Level::levelMonsters, Level::levelProfessors).
+    std::vector<std::vector<int>> levelMonsters{};
+    std::vector<std::vector<int>> levelProfessors{};
     // 1 English, 2 Spanish, 3 French, 4 German, 5 Russian (LocalizedClip::currentLanguage).
     int language = 1;
     PlayCounters counters{};

@@ -1,6 +1,7 @@
 #include "engine/CursorManager.h"
 
 #include "engine/FakeArtCache.h"
+#include "engine/LevelRun.h"
 #include "engine/RunContext.h"
 #include "engine/level/GameLevel.h"
 #include "engine/level/LevelEditorLevel.h"
@@ -93,8 +94,9 @@ TEST_F(CursorManagerTest, TheEditorsTestLevelIgnoresEveryRequest) {
     CursorManager m(cursors, cache);
     m.setState(CursorManager::FIST);
     const size_t selections = cursors.selections().size();
+    LevelRun run;
     {
-        LevelEditorLevel test;
+        LevelEditorLevel test(LevelRun::level());
         for (const char* name : {"grab", "static", "fist", "auto"})
             m.setState(name);
         // The fist pending from before the test level runs out without effect.

@@ -48,7 +48,7 @@ TEST(GameObject, MouseHooksCountPressesSetTheCursorAndHighlightTheClip) {
     auto target = std::make_shared<display::Sprite>();
     target->graphics().beginFill(0xFFFFFF);
     target->graphics().drawRect(-10, -10, 20, 20);
-    scene.screen->sprite->addChild(target);
+    scene.screen().sprite->addChild(target);
     o->sprite = target;
     o->addCustomClip(WorldScene::clipFor(*o), Renderer::OBJECTS);
     o->makeInteractive();
@@ -74,7 +74,7 @@ TEST(GameObject, MouseHooksCountPressesSetTheCursorAndHighlightTheClip) {
     // Once destroyed the sprite is off the view and routes nothing.
     o->destroy();
     EXPECT_EQ(target->parent(), nullptr);
-    scene.screen->sprite->addChild(target);
+    scene.screen().sprite->addChild(target);
     stage.mouseMove(100, 100);
     stage.mouseDown(100, 100);
     stage.mouseUp(100, 100);
@@ -97,7 +97,7 @@ TEST(GameObject, AnglesPositionsAndTheScreenTest) {
                           {-70.5, 200, true}, {350, -70.5, true}};
     for (const Case& c : cases) {
         DynamicGameObject o("", nullptr, std::make_shared<display::Sprite>());
-        scene.screen->sprite->addChild(o.sprite);
+        scene.screen().sprite->addChild(o.sprite);
         o.sprite->setX(c.x);
         o.sprite->setY(c.y);
         EXPECT_EQ(o.checkPosition(), c.off) << c.x << ", " << c.y;
@@ -154,7 +154,7 @@ TEST(GameObject, JointsRecordTheirPartsAndMarkPivotsAndWelds) {
         } else {
             EXPECT_EQ(record->body2, partner->body);
             EXPECT_TRUE(record->joint->ignoresContacts()) << c.type;
-            const auto& layers = scene.screen->waterRenderer->layers();
+            const auto& layers = scene.screen().waterRenderer->layers();
             ASSERT_GT(layers.size(), std::size_t(Renderer::MONSTERS));
             EXPECT_EQ(layers[Renderer::MONSTERS].back(), record->clip) << "the pin is drawn with the monsters";
             EXPECT_EQ(record->clip->x(), 110);
@@ -193,6 +193,7 @@ TEST(GameObject, AnAttachablePartnerTurnsDynamicOnceWhetherItMakesOrOnlyRecords)
 
 TEST(GameObject, DestroyRemovesEveryConstraintOnTheBodyAndClearsThePartnersRecords) {
     WorldScene scene;
+    const std::size_t before = scene.world.joints().size(); // the drag hand
     auto maker = scene.box(100, 100);
     auto partner = scene.box(120, 100);
     auto other = scene.box(140, 100);
@@ -209,10 +210,10 @@ TEST(GameObject, DestroyRemovesEveryConstraintOnTheBodyAndClearsThePartnersRecor
     auto motor = physics::MotorJoint::create(partner->body, scene.world.staticBody(), 2, 0);
     scene.world.addJoint(motor);
     partner->setMotorJoint(motor);
-    EXPECT_EQ(scene.world.joints().size(), 5u);
+    EXPECT_EQ(scene.world.joints().size(), before + 5);
 
     partner->destroy();
-    EXPECT_TRUE(scene.world.joints().empty());
+    EXPECT_EQ(scene.world.joints().size(), before);
     EXPECT_TRUE(maker->joints().empty()) << "the maker forgot the joint to the destroyed partner";
     EXPECT_TRUE(other->joints().empty());
     EXPECT_TRUE(first->clip->isDestroyed()) << "and its marker went with it";

@@ -17,7 +17,7 @@ TEST(Landscape, TheGroundIsAStaticBodyWithoutShapesThatIdsFallBackTo) {
     auto gone = scene.box(300, 100);
     gone->ids = {"9"};
     scene.objects().empty(2);
-    Landscape ground(scene.screen->sprite, scene.objects(), *scene.level, xml::Element("LEVEL"));
+    Landscape ground(scene.screen().sprite, scene.objects(), *scene.level, LevelRun::level());
 
     ASSERT_TRUE(ground.body);
     EXPECT_EQ(ground.body->type(), physics::BodyType::Static);

@@ -170,6 +170,7 @@ TEST_F(TeleportTest, ARuleInsideTheStepTakesTheBodyOutAfterTheListenersAndItCome
 }
 
 TEST_F(TeleportTest, DestroyedMidTeleportItNeverComesBack) {
+    const std::size_t before = scene.world.bodies().size(); // the ground and the portals' mouths
     auto o = scene.box(100, 100);
     o->addCustomClip(WorldScene::clipFor(*o), Renderer::OBJECTS);
     o->teleport(*portal->body);
@@ -179,12 +180,13 @@ TEST_F(TeleportTest, DestroyedMidTeleportItNeverComesBack) {
     scene.frames(30);
     scene.update();
     EXPECT_TRUE(o->isDestroyed());
-    EXPECT_EQ(scene.world.bodies().size(), 4u) << "only the portals' mouths are left";
+    EXPECT_EQ(scene.world.bodies().size(), before) << "it is not among the bodies";
     o->teleportAtTarget();
-    EXPECT_EQ(scene.world.bodies().size(), 4u);
+    EXPECT_EQ(scene.world.bodies().size(), before);
 }
 
 TEST_F(TeleportTest, APartnerDestroyedBeforeItsMakerFreesTheMakerToTeleport) {
+    const std::size_t before = scene.world.joints().size(); // the drag hand
     auto maker = scene.box(100, 100);
     auto partner = scene.box(130, 100);
     auto record = maker->addJoint({115, 100}, JointTypes::REVOLUTE, partner->body);
@@ -194,7 +196,7 @@ TEST_F(TeleportTest, APartnerDestroyedBeforeItsMakerFreesTheMakerToTeleport) {
     maker->teleport(*portal->body);
     EXPECT_EQ(maker->x(), 500);
     maker->destroy();
-    EXPECT_TRUE(scene.world.joints().empty());
+    EXPECT_EQ(scene.world.joints().size(), before);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/gui/MenuManager.h"
 #include "engine/gui/brand/BrandConst.h"
 #include "engine/level/LevelEditorLevel.h"
+#include "platform/xml/Element.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,8 @@ namespace {
 // A level that throws from its update whenever `fails(update number)` says so.
 class ScriptedLevel : public Level {
   public:
-    ScriptedLevel(int index, std::function<bool(int)> fails) : Level(index), fails_(std::move(fails)) {}
+    ScriptedLevel(int index, std::function<bool(int)> fails)
+        : Level(index, xml::Element("LEVEL")), fails_(std::move(fails)) {}
     void update() override {
         ++updates;
         score += 1;
@@ -119,6 +121,7 @@ TEST_F(MainLoopTest, ABrokenTestLevelGivesWayToTheCatalogueLevel) {
     h.main->loadLevel(7);
     class BrokenTest : public LevelEditorLevel {
       public:
+        BrokenTest() : LevelEditorLevel(xml::Element("LEVEL")) {}
         void update() override { throw std::logic_error("no such joint"); }
     };
     h.main->level = std::make_shared<BrokenTest>();
@@ -186,7 +189,7 @@ TEST_F(MainLoopTest, SwitchOrders) {
         }
         bool menuShown = false;
     };
-    auto watched = std::make_shared<WatchedLevel>(3);
+    auto watched = std::make_shared<WatchedLevel>(3, xml::Element("LEVEL"));
     h.main->level = watched;
     h.main->loadMainMenu();
     EXPECT_TRUE(watched->menuShown);

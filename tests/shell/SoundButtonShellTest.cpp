@@ -5,6 +5,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/display/Sprite.h"
+#include "platform/xml/Element.h"
 #include "shell/ShellHarness.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ class SoundButtonShellTest : public ::testing::Test {
         auto d = std::make_unique<audio::NullAudioDevice>();
         mixer = std::make_unique<audio::Mixer>(std::move(d));
         h.createLevel = [this](int index) {
-            auto level = std::make_shared<ListeningLevel>(index);
+            auto level = std::make_shared<ListeningLevel>(index, xml::Element("LEVEL"));
             levels.push_back(level);
             return level;
         };

@@ -89,7 +89,7 @@ TEST_F(ExplosionTest, AChainOfTwoExplosivesCompletesWithinOneCall) {
     EXPECT_EQ(far->lit, 1) << "lit by the second explosion, inside the first one's walk";
     EXPECT_EQ(explosions(), 2);
     EXPECT_EQ(manager.animations().size(), 2u);
-    const auto& layers = scene.screen->waterRenderer->layers();
+    const auto& layers = scene.screen().waterRenderer->layers();
     ASSERT_GT(layers.size(), std::size_t(Renderer::EPLOSION));
     EXPECT_EQ(layers[Renderer::EPLOSION].size(), 2u);
     EXPECT_EQ(layers[Renderer::EPLOSION][0]->x(), 300);
@@ -101,8 +101,8 @@ TEST_F(ExplosionTest, AnAnimationGoesWhenItsLastFrameBecomesCurrentSoThatFrameIs
     std::vector<int> drawn;
     for (int frame = 0; frame < 5; ++frame) {
         manager.update(); // the frame loop updates explosions before the level
-        scene.screen->update();
-        drawn.push_back(rendertest::frameAt(*scene.screen->waterRenderer->buffer(), 200, 200));
+        scene.screen().update();
+        drawn.push_back(rendertest::frameAt(*scene.screen().waterRenderer->buffer(), 200, 200));
     }
     EXPECT_EQ(drawn, (std::vector<int>{0, 1, -1, -1, -1}));
     EXPECT_TRUE(clip->isDestroyed());
@@ -118,7 +118,7 @@ TEST_F(ExplosionTest, AnAnimationGoesWhenItsLastFrameBecomesCurrentSoThatFrameIs
 
 TEST_F(ExplosionTest, WithoutALevelViewOrALevelNothingHappensAndNothingCounts) {
     auto near = scene.box<FakeBurnable>(210, 200);
-    scene.screen->destroy();
+    scene.screen().destroy();
     EXPECT_EQ(Screen::instance, nullptr) << "a destroyed view is no longer the current one";
     EXPECT_EQ(manager.add(200, 200, 120), nullptr);
     EXPECT_EQ(near->lit, 0);
