@@ -22,11 +22,13 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/physics/World.h"
 #include "platform/system/Links.h"
 #include "platform/system/Random.h"
 #include "platform/system/SystemLanguage.h"
 #include "platform/system/TimerService.h"
 #include "platform/system/VirtualClock.h"
+#include "platform/xml/Element.h"
 
 #include <memory>
 #include <string>
@@ -35,7 +37,7 @@
 // A level that counts how often its captions were relocalized.
 class CountingLevel : public Level {
   public:
-    CountingLevel() : Level(0) {}
+    CountingLevel() : Level(0, xml::Element("LEVEL")) {}
     void updateLocalization() override { ++relocalized; }
     int relocalized = 0;
 };
@@ -172,6 +174,8 @@ class ScreenFixture : public SoundFixture {
     sys::VirtualClock clock;
     sys::TimerService timers{clock};
     sys::Random random{7};
+    // The world a level of the screens' tests is built in.
+    physics::World world;
     std::vector<std::string> opened, calls;
     sys::Links links{[this](const std::string& url) {
         opened.push_back(url);
@@ -190,6 +194,7 @@ class ScreenFixture : public SoundFixture {
                            .systemLanguage = &language,
                            .navigation = &root,
                            .progress = &root,
-                           .stage = game.get()}};
+                           .stage = game.get(),
+                           .world = &world}};
     std::unique_ptr<MenuManager> menus;
 };
