@@ -2,9 +2,12 @@
 
 #include "platform/raster/BoxBlur.h"
 #include "platform/raster/ColorBounds.h"
+#include "platform/raster/Pixel.h"
 #include "platform/raster/PixelConvert.h"
+#include "platform/raster/Vectorize.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace raster {
 
@@ -12,6 +15,70 @@ using detail::BoxKernel;
 
 IntPoint BlurFilter::reach() const {
     return {detail::boxReach(blurX, quality), detail::boxReach(blurY, quality)};
+}
+
+namespace {
+
+// A channel and the alpha of each pixel as two premultiplied bytes, as premultiplyRow makes them.
+RASTER_VECTOR_CLONES void loadChannel(const std::uint32_t* in, std::uint8_t* out, int n, int shift) {
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t a = in[i] >> 24;
+        out[2 * i] = std::uint8_t(pixel::div255((in[i] >> shift & 0xFF) * a));
+        out[2 * i + 1] = std::uint8_t(a);
+    }
+}
+
+// The channel alone, rounded as unpremultiplyRow rounds. Blocks that came out opaque (most of a
+// blurred picture) are copied; the others are computed without branches, so that it vectorises.
+RASTER_VECTOR_CLONES void unpremultiplyChannel(const std::uint8_t* in, std::uint8_t* out, int n) {
+    constexpr int BLOCK = 16;
+    for (int i = 0; i < n; i += BLOCK) {
+        const int m = std::min(BLOCK, n - i);
+        std::uint32_t all = 0xFF;
+        for (int k = i; k < i + m; ++k)
+            all &= in[2 * k + 1];
+        if (all == 0xFF) {
+            for (int k = i; k < i + m; ++k)
+                out[k] = in[2 * k];
+            continue;
+        }
+        for (int k = i; k < i + m; ++k) {
+            const int a = in[2 * k + 1];
+            const float f = 255.0f / float(a | (a == 0));
+            const int c = int(float(int(in[2 * k])) * f + 0.5f);
+            out[k] = std::uint8_t((c > 255 ? 255 : c) & (a == 0 ? 0 : 0xFF));
+        }
+    }
+}
+
+} // namespace
+
+void BlurFilter::blurChannel(const Bitmap& bitmap, const IntRect& area, int shift, RowFn row,
+                             void* context) const {
+    const IntRect r = area.intersection(bitmap.rect());
+    if (r.isEmpty() || (shift != 0 && shift != 8 && shift != 16)) return;
+    // Grows only, like the pipeline's rows, so blurring the same size again allocates nothing.
+    thread_local std::vector<std::uint8_t> values;
+    if (values.size() < std::size_t(r.width)) values.resize(std::size_t(r.width));
+    const int passes = std::clamp(quality, 0, 15);
+    const BoxKernel kx = BoxKernel::make(blurX), ky = BoxKernel::make(blurY);
+    if (passes == 0 || (kx.isIdentity() && ky.isIdentity())) {
+        // No blur: the channel as it stands, without a trip through premultiplied values.
+        for (int y = r.y; y < r.bottom(); ++y) {
+            const std::uint32_t* p = bitmap.row(y) + r.x;
+            for (int i = 0; i < r.width; ++i)
+                values[std::size_t(i)] = std::uint8_t((p[i] >> 24) ? p[i] >> shift & 0xFF : 0);
+            row(context, y, values.data());
+        }
+        return;
+    }
+    detail::threadPipeline().run(
+        r.height, r.width * 2, 2, kx, ky, passes,
+        [&](int y, std::uint8_t* out) { loadChannel(bitmap.row(r.y + y) + r.x, out, r.width, shift); },
+        [&](int y, const std::uint8_t* in) {
+            unpremultiplyChannel(in, values.data(), r.width);
+            row(context, r.y + y, values.data());
+        });
 }
 
 void BlurFilter::apply(Bitmap& bitmap, const IntRect& area) const {

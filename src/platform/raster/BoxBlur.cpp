@@ -54,6 +54,24 @@ void prefixSums(const std::uint8_t* in, std::uint16_t* p, int n, int c) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 4 * (i + 3)), hi);
             s = _mm_unpackhi_epi64(hi, hi);
         }
+    } else if (c == 2) {
+        // Eight pixels per step, four in each half: [a, b, c, d] becomes [a, a + b, a + b + c, ...]
+        // in two shifts; the upper half also gets the lower half's total.
+        const __m128i zero = _mm_setzero_si128();
+        __m128i s = zero;
+        for (; i + 8 <= n; i += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 2 * i));
+            __m128i lo = _mm_unpacklo_epi8(v, zero), hi = _mm_unpackhi_epi8(v, zero);
+            lo = _mm_add_epi16(lo, _mm_slli_si128(lo, 4));
+            lo = _mm_add_epi16(lo, _mm_slli_si128(lo, 8));
+            hi = _mm_add_epi16(hi, _mm_slli_si128(hi, 4));
+            hi = _mm_add_epi16(_mm_add_epi16(hi, _mm_slli_si128(hi, 8)), _mm_shuffle_epi32(lo, 0xFF));
+            lo = _mm_add_epi16(lo, s);
+            hi = _mm_add_epi16(hi, s);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 2 * (i + 1)), lo);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 2 * (i + 5)), hi);
+            s = _mm_shuffle_epi32(hi, 0xFF);
+        }
     }
 #endif
     for (int j = i * c; j < n * c; ++j)

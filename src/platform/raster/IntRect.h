@@ -30,6 +30,15 @@ struct IntRect {
         return {int(l), int(t), int(r - l), int(b - t)};
     }
 
+    // The smallest rectangle holding both; an empty rectangle adds nothing.
+    constexpr IntRect united(const IntRect& o) const {
+        if (isEmpty()) return o.isEmpty() ? IntRect{} : o;
+        if (o.isEmpty()) return *this;
+        const int l = std::min(x, o.x), t = std::min(y, o.y);
+        const std::int64_t r = std::max(right(), o.right()), b = std::max(bottom(), o.bottom());
+        return {l, t, int(std::min<std::int64_t>(r - l, INT32_MAX)), int(std::min<std::int64_t>(b - t, INT32_MAX))};
+    }
+
     // Grown by dx on the left and right and dy at the top and bottom, saturating at the int range.
     constexpr IntRect inflated(int dx, int dy) const {
         auto clampInt = [](std::int64_t v) { return int(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); };

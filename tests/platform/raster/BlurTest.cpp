@@ -139,3 +139,27 @@ TEST(BlurFilter, OpaqueBitmapStaysOpaque) {
     EXPECT_EQ(b.getPixel32(0, 0) >> 24, 0xFFu);
     EXPECT_EQ(b.getPixel32(3, 3), 0xFF1C1C1Cu); // 1 of 9 white
 }
+
+TEST(BlurFilter, OneChannelComesOutAsTheFullBlurMakesIt) {
+    // Opaque, partly and fully transparent pixels; odd widths leave tails to the vector loops.
+    Bitmap src = test::pattern(53, 29, 5);
+    src.fillRect({3, 3, 7, 5}, 0x00FFFFFF);
+    src.fillRect({20, 10, 11, 9}, 0xFF101020);
+    const IntRect area{2, 1, 45, 26};
+    for (const int shift : {0, 8, 16}) {
+        for (const BlurFilter f : {BlurFilter{18, 18, 2}, BlurFilter{4.5, 3, 3}, BlurFilter{1, 9, 1}, BlurFilter{9, 9, 0}}) {
+            Bitmap full = src.clone();
+            f.apply(full, area);
+            int rows = 0;
+            f.blurChannel(src, area, shift, [&](int y, const std::uint8_t* values) {
+                ASSERT_EQ(y, area.y + rows++);
+                for (int i = 0; i < area.width; ++i) {
+                    const std::uint32_t p = full.getPixel32(area.x + i, y);
+                    ASSERT_EQ(values[i], (p >> 24) ? (p >> shift & 0xFF) : 0u)
+                        << area.x + i << ", " << y << " shift " << shift << " blur " << f.blurX << " x " << f.blurY;
+                }
+            });
+            EXPECT_EQ(rows, area.height);
+        }
+    }
+}

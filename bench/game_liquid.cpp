@@ -1,0 +1,167 @@
+// The liquid pass of the level renderer on one core, with the real disc and fire art: 500 drops (a
+// stream pouring into a cup, a few of them burning) and 2000 drops (liquid over the whole stage),
+// each beside a plain memory copy of the 700 x 525 frame. Targets: 1 ms at 500 drops, 3 ms at 2000.
+#include "game/display/render/WaterDropList.h"
+#include "game/display/render/WaterRenderer.h"
+#include "game/loader/GameDataStore.h"
+#include "game/loader/LiquidFireTask.h"
+
+#include "BenchSupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <vector>
+
+namespace {
+
+bool counting = false;
+long allocations = 0;
+
+} // namespace
+
+// The counting operator new takes its memory from malloc, so delete frees it; GCC cannot see that
+// through inlining and warns about a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    if (counting) ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+constexpr int W = 700, H = 525;
+
+struct Lcg {
+    std::uint32_t s = 77;
+    std::uint32_t next() { return s = s * 1664525u + 1013904223u; }
+    double unit() { return double(next() >> 8) / double(1u << 24); }
+};
+
+WaterDrop drop(double x, double y, double vx, double vy, int frame) {
+    WaterDrop d;
+    d.x = x, d.y = y, d.vx = vx, d.vy = vy, d.frame = frame;
+    return d;
+}
+
+// A stream of `stream` drops arcing from a flow at the upper left down into a cup, and the rest of
+// `count` resting in the cup, packed in rows `spacing` apart between x = left and x = right from
+// the floor upwards; every `burnEvery`-th drop of the pile burns.
+WaterDropList liquid(int count, int stream, double left, double right, double spacing, int burnEvery) {
+    Lcg rng;
+    WaterDropList list;
+    for (int i = 0; i < stream; ++i) {
+        const double t = double(i) / stream;
+        list.drops.push_back(drop(110 + 260 * t, 100 + 200 * t * t, 500, 600 * t, i / 2));
+    }
+    const int perRow = int((right - left) / spacing);
+    for (int i = 0; i < count - stream; ++i) {
+        const int row = i / perRow, col = i % perRow;
+        const double x = left + (col + (row % 2) * 0.5) * spacing + rng.unit() * 3;
+        const double y = 500 - row * spacing * 0.87 + rng.unit() * 3;
+        WaterDrop d = drop(x, y, rng.unit() * 60 - 30, rng.unit() * 40 - 20, 40);
+        if (burnEvery > 0 && i % burnEvery == 0) d.isFiring = true, d.destroyTime = 1000 * rng.unit();
+        list.drops.push_back(d);
+    }
+    return list;
+}
+
+struct Pass {
+    WaterRenderer renderer{{0, 0, W, H}, raster::BlendMode::Normal};
+    WaterDropList drops;
+    explicit Pass(WaterDropList list) : drops(std::move(list)) {
+        renderer.setDropSource(&drops);
+        // The layers below the liquid leave the frame opaque.
+        raster::Bitmap& frame = *renderer.buffer();
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                frame.row(y)[x] = 0xFF000000u | std::uint32_t(x * 255 / W) << 16 | std::uint32_t(y * 255 / H) << 8 | 0x60;
+    }
+};
+
+// A pour into a cup 520 px wide: a stream of 60 drops and 440 drops in the cup, one in 25 of them
+// burning.
+WaterDropList pour500() {
+    return liquid(500, 60, 90, 610, 20, 25);
+}
+// Liquid over the whole stage: 2000 drops pressed 14 px apart from one edge to the other, one in 50
+// burning.
+WaterDropList flood2000() {
+    return liquid(2000, 80, -10, 710, 14, 50);
+}
+
+void runPass(benchmark::State& state, WaterDropList list) {
+    Pass pass(std::move(list));
+    for (auto _ : state) {
+        pass.renderer.renderWater();
+        benchmark::DoNotOptimize(pass.renderer.buffer()->data());
+    }
+}
+
+void BM_Liquid500(benchmark::State& state) {
+    runPass(state, pour500());
+}
+void BM_Liquid2000(benchmark::State& state) {
+    runPass(state, flood2000());
+}
+
+void BM_FrameCopy(benchmark::State& state) {
+    const std::size_t bytes = std::size_t(W) * H * 4;
+    std::vector<std::uint8_t> from(bytes, 7), to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+BENCHMARK(BM_Liquid500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Liquid2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    initializeWithRepetitions(argc, argv, 5);
+    LiquidFireTask fire;
+    while (!fire.isCompleted())
+        fire.doStep();
+    {
+        Pass pass(flood2000());
+        counting = true;
+        pass.renderer.renderWater();
+        counting = false;
+        std::printf("allocations in a liquid pass: %ld\n\n", allocations);
+    }
+    BestRunReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double copy = reporter.ms["BM_FrameCopy"];
+    std::printf("\nliquid pass, one core, best of the repetitions (memory copy of the 700 x 525 frame: %.4f ms)\n",
+                copy);
+    const struct {
+        const char* name;
+        const char* what;
+        double target;
+    } rows[] = {{"BM_Liquid500", "500 drops, a stream into a cup", 1.0},
+                {"BM_Liquid2000", "2000 drops, the whole stage", 3.0}};
+    for (const auto& r : rows) {
+        const double ms = reporter.ms[r.name];
+        std::printf("%-36s %8.3f ms  target %.1f ms  %6.1f x the frame copy  %s\n", r.what, ms, r.target,
+                    ms / copy, ms <= r.target ? "met" : "NOT met");
+    }
+    GameDataStore::clear();
+    benchmark::Shutdown();
+    return 0;
+}
