@@ -87,7 +87,8 @@ struct Pass {
         raster::Bitmap& frame = *renderer.buffer();
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x)
-                frame.row(y)[x] = 0xFF000000u | std::uint32_t(x * 255 / W) << 16 | std::uint32_t(y * 255 / H) << 8 | 0x60;
+                frame.row(y)[x] =
+                    0xFF000000u | std::uint32_t(x * 255 / W) << 16 | std::uint32_t(y * 255 / H) << 8 | 0x60;
     }
 };
 
@@ -148,8 +149,9 @@ int main(int argc, char** argv) {
     BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double copy = reporter.ms["BM_FrameCopy"];
-    std::printf("\nliquid pass, one core, best of the repetitions (memory copy of the 700 x 525 frame: %.4f ms)\n",
-                copy);
+    std::printf(
+        "\nliquid pass, one core, best of the repetitions (memory copy of the 700 x 525 frame: %.4f ms)\n",
+        copy);
     const struct {
         const char* name;
         const char* what;

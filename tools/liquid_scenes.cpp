@@ -138,7 +138,8 @@ struct Scene {
 
 std::vector<Scene> scenes() {
     std::vector<Scene> out;
-    auto add = [&](const std::string& name, const Pour& pour, const std::function<double(double, double)>& burnt = {}) {
+    auto add = [&](const std::string& name, const Pour& pour,
+                   const std::function<double(double, double)>& burnt = {}) {
         out.push_back({name, {}});
         pour.fill(out.back().drops, burnt);
     };
@@ -192,12 +193,14 @@ raster::Bitmap draw(const std::string& background, const FrameSetPtr& terrain, c
 }
 
 // Parts of the first background's scenes at four times their size, side by side.
-void zoom(const std::vector<std::pair<std::string, raster::Bitmap>>& frames, const std::filesystem::path& folder) {
+void zoom(const std::vector<std::pair<std::string, raster::Bitmap>>& frames,
+          const std::filesystem::path& folder) {
     struct Part {
         std::string scene;
         int x, y;
     };
-    const Part parts[] = {{"stream", 150, 230}, {"pour", 300, 330}, {"puddle", 300, 370}, {"burning", 180, 370}};
+    const Part parts[] = {
+        {"stream", 150, 230}, {"pour", 300, 330}, {"puddle", 300, 370}, {"burning", 180, 370}};
     constexpr int S = 4, PW = 160, PH = 110;
     raster::Bitmap out(PW * S * 2, PH * S * 2, false, 0xFFFFFFFF);
     int k = 0;
@@ -216,7 +219,8 @@ void zoom(const std::vector<std::pair<std::string, raster::Bitmap>>& frames, con
 }
 
 // Every background's frame of one scene at half size, two to a row.
-void overview(const std::string& scene, const std::vector<raster::Bitmap>& frames, const std::filesystem::path& folder) {
+void overview(const std::string& scene, const std::vector<raster::Bitmap>& frames,
+              const std::filesystem::path& folder) {
     const int cols = 2, rows = int(frames.size() + 1) / 2, cw = W / 2 + 4, ch = H / 2 + 4;
     raster::Bitmap out(cols * cw, rows * ch, false, 0xFFFFFFFF);
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -228,7 +232,8 @@ void overview(const std::string& scene, const std::vector<raster::Bitmap>& frame
                     const std::uint32_t p = frames[i].getPixel32(2 * x + k % 2, 2 * y + k / 2);
                     sum[0] += (p >> 16) & 0xFF, sum[1] += (p >> 8) & 0xFF, sum[2] += p & 0xFF;
                 }
-                out.setPixel32(ox + x, oy + y, 0xFF000000u | (sum[0] / 4) << 16 | (sum[1] / 4) << 8 | sum[2] / 4);
+                out.setPixel32(ox + x, oy + y,
+                               0xFF000000u | (sum[0] / 4) << 16 | (sum[1] / 4) << 8 | sum[2] / 4);
             }
     }
     const std::filesystem::path path = folder / (scene + ".png");

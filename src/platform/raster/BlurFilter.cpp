@@ -28,26 +28,33 @@ RASTER_VECTOR_CLONES void loadChannel(const std::uint32_t* in, std::uint8_t* out
     }
 }
 
-// The channel alone, rounded as unpremultiplyRow rounds. Blocks that came out opaque (most of a
-// blurred picture) are copied; the others are computed without branches, so that it vectorises.
-RASTER_VECTOR_CLONES void unpremultiplyChannel(const std::uint8_t* in, std::uint8_t* out, int n) {
-    constexpr int BLOCK = 16;
+// The channel alone, rounded as unpremultiplyRow rounds; without branches so that it vectorises.
+RASTER_VECTOR_CLONES void unpremultiplySpan(const std::uint8_t* in, std::uint8_t* out, int n) {
+    for (int i = 0; i < n; ++i) {
+        const int a = in[2 * i + 1];
+        const float k = 255.0f / float(a | (a == 0));
+        const int c = int(float(int(in[2 * i])) * k + 0.5f);
+        out[i] = std::uint8_t((c > 255 ? 255 : c) & (a == 0 ? 0 : 0xFF));
+    }
+}
+
+// Opaque pixels keep their channel as it is.
+RASTER_VECTOR_CLONES bool copyOpaqueSpan(const std::uint8_t* in, std::uint8_t* out, int n) {
+    std::uint8_t all = 0xFF;
+    for (int i = 0; i < n; ++i)
+        all &= in[2 * i + 1];
+    if (all != 0xFF) return false;
+    for (int i = 0; i < n; ++i)
+        out[i] = in[2 * i];
+    return true;
+}
+
+// Blocks that came out opaque (most of a blurred picture) need no division.
+void unpremultiplyChannel(const std::uint8_t* in, std::uint8_t* out, int n) {
+    constexpr int BLOCK = 64;
     for (int i = 0; i < n; i += BLOCK) {
         const int m = std::min(BLOCK, n - i);
-        std::uint32_t all = 0xFF;
-        for (int k = i; k < i + m; ++k)
-            all &= in[2 * k + 1];
-        if (all == 0xFF) {
-            for (int k = i; k < i + m; ++k)
-                out[k] = in[2 * k];
-            continue;
-        }
-        for (int k = i; k < i + m; ++k) {
-            const int a = in[2 * k + 1];
-            const float f = 255.0f / float(a | (a == 0));
-            const int c = int(float(int(in[2 * k])) * f + 0.5f);
-            out[k] = std::uint8_t((c > 255 ? 255 : c) & (a == 0 ? 0 : 0xFF));
-        }
+        if (!copyOpaqueSpan(in + 2 * i, out + i, m)) unpremultiplySpan(in + 2 * i, out + i, m);
     }
 }
 

@@ -35,7 +35,8 @@ struct BlurFilter {
     // of the area (clipped to the bitmap) from the top down, row(y, values) receives the bitmap row
     // y and the channel of the area's pixels as apply() would leave it (0 where the alpha comes out
     // 0), one byte per pixel, as many as the area is wide. The bitmap is not changed.
-    template <class Row> void blurChannel(const Bitmap& bitmap, const IntRect& area, int shift, Row&& row) const {
+    template <class Row>
+    void blurChannel(const Bitmap& bitmap, const IntRect& area, int shift, Row&& row) const {
         using R = std::remove_reference_t<Row>;
         blurChannel(
             bitmap, area, shift,

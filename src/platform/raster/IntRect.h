@@ -36,7 +36,8 @@ struct IntRect {
         if (o.isEmpty()) return *this;
         const int l = std::min(x, o.x), t = std::min(y, o.y);
         const std::int64_t r = std::max(right(), o.right()), b = std::max(bottom(), o.bottom());
-        return {l, t, int(std::min<std::int64_t>(r - l, INT32_MAX)), int(std::min<std::int64_t>(b - t, INT32_MAX))};
+        return {l, t, int(std::min<std::int64_t>(r - l, INT32_MAX)),
+                int(std::min<std::int64_t>(b - t, INT32_MAX))};
     }
 
     // Grown by dx on the left and right and dy at the top and bottom, saturating at the int range.

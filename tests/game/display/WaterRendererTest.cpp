@@ -188,8 +188,8 @@ TEST_F(Liquid, DropsJustOffScreenStillShapeTheLiquidAtTheEdges) {
         bool liquid;
     };
     const Case cases[] = {
-        {plain(-6, 200), 0, 200, true},   {plain(-40, 200), 0, 200, false}, {plain(706, 300), 699, 300, true},
-        {plain(350, -8), 350, 0, true},   {plain(350, 528), 350, 524, true}, {plain(350, 560), 350, 524, false},
+        {plain(-6, 200), 0, 200, true}, {plain(-40, 200), 0, 200, false},  {plain(706, 300), 699, 300, true},
+        {plain(350, -8), 350, 0, true}, {plain(350, 528), 350, 524, true}, {plain(350, 560), 350, 524, false},
     };
     for (const Case& c : cases) {
         drops.drops.clear();
@@ -213,12 +213,14 @@ TEST_F(Liquid, APuddleIsCutIntoThreeTonesOverOpaqueAndTransparentFrames) {
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
                 const std::uint32_t p = out.getPixel32(x, y);
-                ASSERT_TRUE(p == under || p == light || p == rim || p == body) << x << ", " << y << std::hex << " " << p;
+                ASSERT_TRUE(p == under || p == light || p == rim || p == body)
+                    << x << ", " << y << std::hex << " " << p;
             }
         // Down the middle: background, the light edge, the body, the dark rim, background.
         std::vector<std::uint32_t> column;
         for (int y = 200; y < 340; ++y)
-            if (column.empty() || column.back() != out.getPixel32(300, y)) column.push_back(out.getPixel32(300, y));
+            if (column.empty() || column.back() != out.getPixel32(300, y))
+                column.push_back(out.getPixel32(300, y));
         EXPECT_EQ(column, (std::vector<std::uint32_t>{under, light, body, rim, under})) << std::hex << under;
     }
 }
@@ -299,11 +301,12 @@ raster::Bitmap stepByStep(const WaterRenderer& renderer, const std::vector<Water
     for (std::size_t i = drops.size(); i-- > 0;) {
         const WaterDrop& d = drops[i];
         if (d.isFiring) {
-            const auto& set = GameDataStore::fireParticle[std::size_t(WaterRenderer::fireSetIndex(d.vx, d.vy))];
+            const auto& set =
+                GameDataStore::fireParticle[std::size_t(WaterRenderer::fireSetIndex(d.vx, d.vy))];
             const int f = WaterRenderer::fireFrameIndex(d.destroyTime);
             const raster::IntPoint s = set->getShift(f);
-            raster::copyPixels(out, set->getFrame(f), set->getFrame(f).rect(), {nearest(d.x + s.x), nearest(d.y + s.y)},
-                               nullptr, {}, true);
+            raster::copyPixels(out, set->getFrame(f), set->getFrame(f).rect(),
+                               {nearest(d.x + s.x), nearest(d.y + s.y)}, nullptr, {}, true);
         } else if (!d.isMovingToMouth) {
             const raster::Bitmap& s = renderer.stamp(WaterRenderer::stampIndex(d.frame));
             raster::copyPixels(work, s, s.rect(),
@@ -312,8 +315,9 @@ raster::Bitmap stepByStep(const WaterRenderer& renderer, const std::vector<Water
         }
     }
     if (plainDrops == 0) return out;
-    const raster::IntRect r =
-        raster::getColorBoundsRect(work, 0xFFFFFFFFu, 0xFFFFFFFFu, false).inflated(3, 3).intersection(work.rect());
+    const raster::IntRect r = raster::getColorBoundsRect(work, 0xFFFFFFFFu, 0xFFFFFFFFu, false)
+                                  .inflated(3, 3)
+                                  .intersection(work.rect());
     raster::BlurFilter{18, 18, 2}.apply(work, r.inflated(18, 18).intersection(work.rect()));
     raster::Bitmap result(W, H, true, 0);
     using raster::ThresholdOp;
@@ -343,7 +347,8 @@ TEST_F(Liquid, GivesThePictureOfThePassDoneStepByStep) {
     raster::Bitmap frame(W, H, true, 0);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
-            frame.row(y)[x] = x < 600 ? 0xFF000000u | std::uint32_t(x % 256) << 16 | std::uint32_t(y % 256) : 0x80336699u;
+            frame.row(y)[x] =
+                x < 600 ? 0xFF000000u | std::uint32_t(x % 256) << 16 | std::uint32_t(y % 256) : 0x80336699u;
     raster::copyPixels(*renderer.buffer(), frame, frame.rect(), {0, 0});
     renderer.renderWater();
     const raster::Bitmap expected = stepByStep(renderer, drops.drops, frame);
@@ -355,7 +360,8 @@ TEST_F(Liquid, GivesThePictureOfThePassDoneStepByStep) {
 TEST_F(Liquid, LiesOverLayersUpToTheWaterLayerAndUnderTheRest) {
     auto solid = [](int width, std::uint32_t colour, double y) {
         auto clip = std::make_shared<BitmapdataCustomClip>(std::make_shared<BitmapdataFrameSet>(
-            std::vector<BitmapdataFrameSet::Frame>{std::make_shared<raster::Bitmap>(width, 100, true, colour)},
+            std::vector<BitmapdataFrameSet::Frame>{
+                std::make_shared<raster::Bitmap>(width, 100, true, colour)},
             std::vector<raster::IntPoint>{{0, 0}}));
         clip->setPos(0, y);
         return clip;
@@ -378,10 +384,11 @@ TEST_F(Liquid, LiesOverLayersUpToTheWaterLayerAndUnderTheRest) {
 TEST_F(Liquid, AllocatesNothingInAPass) {
     puddle(drops.drops, -10, 10, 46, 36); // more than 1600 drops over the whole stage
     drops.drops.push_back(burning(300, 300, 50, 50, 400));
-    renderer.addClipAt(std::make_shared<BitmapdataCustomClip>(std::make_shared<BitmapdataFrameSet>(
-                           std::vector<BitmapdataFrameSet::Frame>{std::make_shared<raster::Bitmap>(W, H, true, GREY)},
-                           std::vector<raster::IntPoint>{{0, 0}})),
-                       Renderer::WOOD);
+    renderer.addClipAt(
+        std::make_shared<BitmapdataCustomClip>(std::make_shared<BitmapdataFrameSet>(
+            std::vector<BitmapdataFrameSet::Frame>{std::make_shared<raster::Bitmap>(W, H, true, GREY)},
+            std::vector<raster::IntPoint>{{0, 0}})),
+        Renderer::WOOD);
     AllocationCounter counter;
     renderer.render();
     renderer.render();
@@ -404,8 +411,8 @@ TEST_F(Liquid, MatchesTheGoldenPicture) {
     raster::Bitmap back(W, H, true, 0);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
-            back.row(y)[x] = 0xFF000000u | std::uint32_t(90 + x * 60 / W) << 16 | std::uint32_t(120 + y * 80 / H) << 8 |
-                             std::uint32_t(140 + (x + y) % 40);
+            back.row(y)[x] = 0xFF000000u | std::uint32_t(90 + x * 60 / W) << 16 |
+                             std::uint32_t(120 + y * 80 / H) << 8 | std::uint32_t(140 + (x + y) % 40);
     auto picture = [](raster::Bitmap b, double x, double y) {
         auto clip = std::make_shared<BitmapdataCustomClip>(std::make_shared<BitmapdataFrameSet>(
             std::vector<BitmapdataFrameSet::Frame>{std::make_shared<raster::Bitmap>(std::move(b))},

@@ -147,7 +147,8 @@ TEST(BlurFilter, OneChannelComesOutAsTheFullBlurMakesIt) {
     src.fillRect({20, 10, 11, 9}, 0xFF101020);
     const IntRect area{2, 1, 45, 26};
     for (const int shift : {0, 8, 16}) {
-        for (const BlurFilter f : {BlurFilter{18, 18, 2}, BlurFilter{4.5, 3, 3}, BlurFilter{1, 9, 1}, BlurFilter{9, 9, 0}}) {
+        for (const BlurFilter f :
+             {BlurFilter{18, 18, 2}, BlurFilter{4.5, 3, 3}, BlurFilter{1, 9, 1}, BlurFilter{9, 9, 0}}) {
             Bitmap full = src.clone();
             f.apply(full, area);
             int rows = 0;
@@ -156,7 +157,8 @@ TEST(BlurFilter, OneChannelComesOutAsTheFullBlurMakesIt) {
                 for (int i = 0; i < area.width; ++i) {
                     const std::uint32_t p = full.getPixel32(area.x + i, y);
                     ASSERT_EQ(values[i], (p >> 24) ? (p >> shift & 0xFF) : 0u)
-                        << area.x + i << ", " << y << " shift " << shift << " blur " << f.blurX << " x " << f.blurY;
+                        << area.x + i << ", " << y << " shift " << shift << " blur " << f.blurX << " x "
+                        << f.blurY;
                 }
             });
             EXPECT_EQ(rows, area.height);

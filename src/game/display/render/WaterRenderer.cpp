@@ -27,7 +27,8 @@ constexpr int AREA_GROWTH = 3;
 constexpr double FAR = 1e6;
 
 const raster::BlurFilter& liquidBlur() {
-    static const raster::BlurFilter blur{WaterRenderer::BLUR, WaterRenderer::BLUR, raster::BlurFilter::MEDIUM};
+    static const raster::BlurFilter blur{WaterRenderer::BLUR, WaterRenderer::BLUR,
+                                         raster::BlurFilter::MEDIUM};
     return blur;
 }
 
@@ -50,35 +51,52 @@ struct Cut {
     std::uint32_t alpha;
 
     std::uint32_t colour(std::uint32_t light, std::uint32_t rim) const {
-        return light < bodyLevel ? bodyColour : rim < rimLevel ? rimColour : light < lightLevel ? lightColour : 0u;
+        return light < bodyLevel    ? bodyColour
+               : rim < rimLevel     ? rimColour
+               : light < lightLevel ? lightColour
+                                    : 0u;
     }
 };
 
-// Onto an opaque row. Most of the cut area is clear of liquid, so it goes in blocks, skipping those
-// that have none; within a block there are no branches, so that it vectorises: each channel
-// becomes (c a + d (255 - a)) / 255, which leaves d as it is where there is no liquid.
-RASTER_VECTOR_CLONES void cutOntoOpaque(std::uint32_t* dst, const std::uint8_t* light, const std::uint8_t* rim,
-                                        int n, const Cut& cut) {
+// Onto an opaque row, without branches so that it vectorises: each channel becomes
+// (c a + d (255 - a)) / 255, which leaves d as it is where there is no liquid.
+RASTER_VECTOR_CLONES void cutSpanOntoOpaque(std::uint32_t* dst, const std::uint8_t* light,
+                                            const std::uint8_t* rim, int n, const Cut& cut) {
     using namespace raster::pixel;
-    constexpr int BLOCK = 16;
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t c = cut.colour(light[i], rim[i]), d = dst[i];
+        const std::uint32_t a = c ? cut.alpha : 0u, ia = 255 - a;
+        dst[i] = 0xFF000000u | div255(red(c) * a + red(d) * ia) << 16 |
+                 div255(green(c) * a + green(d) * ia) << 8 | div255(blue(c) * a + blue(d) * ia);
+    }
+}
+
+// Whether any of n pixels gets liquid.
+RASTER_VECTOR_CLONES bool anyLiquid(const std::uint8_t* light, const std::uint8_t* rim, int n,
+                                    const Cut& cut) {
+    const std::uint8_t lightLevel = std::uint8_t(std::max(cut.lightLevel, cut.bodyLevel)),
+                       rimLevel = std::uint8_t(cut.rimLevel);
+    std::uint8_t any = 0;
+    for (int i = 0; i < n; ++i)
+        any |= std::uint8_t((light[i] < lightLevel) | (rim[i] < rimLevel));
+    return any != 0;
+}
+
+// Most of the cut area is clear of liquid, so a row goes in blocks, and those without liquid are
+// skipped.
+void cutOntoOpaque(std::uint32_t* dst, const std::uint8_t* light, const std::uint8_t* rim, int n,
+                   const Cut& cut) {
+    constexpr int BLOCK = 64;
     for (int i = 0; i < n; i += BLOCK) {
         const int m = std::min(BLOCK, n - i);
-        std::uint32_t any = 0;
-        for (int k = 0; k < m; ++k)
-            any |= cut.colour(light[i + k], rim[i + k]);
-        if (!any) continue;
-        for (int k = i; k < i + m; ++k) {
-            const std::uint32_t c = cut.colour(light[k], rim[k]), d = dst[k];
-            const std::uint32_t a = c ? cut.alpha : 0u, ia = 255 - a;
-            dst[k] = 0xFF000000u | div255(red(c) * a + red(d) * ia) << 16 |
-                     div255(green(c) * a + green(d) * ia) << 8 | div255(blue(c) * a + blue(d) * ia);
-        }
+        if (anyLiquid(light + i, rim + i, m, cut)) cutSpanOntoOpaque(dst + i, light + i, rim + i, m, cut);
     }
 }
 
 void cutOnto(std::uint32_t* dst, const std::uint8_t* light, const std::uint8_t* rim, int n, const Cut& cut) {
     for (int i = 0; i < n; ++i)
-        if (const std::uint32_t c = cut.colour(light[i], rim[i])) dst[i] = raster::pixel::over(c, cut.alpha, dst[i]);
+        if (const std::uint32_t c = cut.colour(light[i], rim[i]))
+            dst[i] = raster::pixel::over(c, cut.alpha, dst[i]);
 }
 
 RASTER_VECTOR_CLONES bool rowOpaque(const std::uint32_t* p, int n) {
@@ -90,8 +108,12 @@ RASTER_VECTOR_CLONES bool rowOpaque(const std::uint32_t* p, int n) {
 
 const Cut& liquidCut() {
     using W = WaterRenderer;
-    static const Cut cut{W::LIGHT_LEVEL, W::RIM_LEVEL,   W::BODY_LEVEL,
-                         W::LIGHT_COLOUR, W::RIM_COLOUR, W::BODY_COLOUR,
+    static const Cut cut{W::LIGHT_LEVEL,
+                         W::RIM_LEVEL,
+                         W::BODY_LEVEL,
+                         W::LIGHT_COLOUR,
+                         W::RIM_COLOUR,
+                         W::BODY_COLOUR,
                          std::uint32_t(std::clamp(W::OPACITY * 255, 0.0, 255.0))};
     return cut;
 }
@@ -103,8 +125,8 @@ WaterRenderer::WaterRenderer(const display::Rectangle& field, raster::BlendMode 
 
 WaterRenderer::WaterRenderer(const display::Rectangle& field, raster::BlendMode blendMode,
                              const art::Library& library)
-    : Renderer(field, blendMode),
-      waterField_{0, 0, int(GameConst::SCREEN_W * RENDER_SCALE), int(GameConst::SCREEN_H * RENDER_SCALE)},
+    : Renderer(field, blendMode), waterField_{0, 0, int(GameConst::SCREEN_W * RENDER_SCALE),
+                                              int(GameConst::SCREEN_H * RENDER_SCALE)},
       workRect_{0, 0, waterField_.width + 2 * BUFFER_ADD, waterField_.height + 2 * BUFFER_ADD},
       waterBuffer_(workRect_.width, workRect_.height, true, 0xFFFFFFFFu),
       whiteRow_(std::size_t(workRect_.width), 0xFF) {
@@ -130,7 +152,8 @@ void WaterRenderer::captureStamps(const art::Library& library) {
         stamps_[std::size_t(i)] = std::move(*BDUtils::getBitmapdataBySprite(disc, nullptr, false, 0, true));
         const raster::Bitmap& stamp = stamps_[std::size_t(i)];
         for (int y = 0; y < stamp.height(); ++y)
-            stampsHaveWhite_ = stampsHaveWhite_ || std::count(stamp.row(y), stamp.row(y) + stamp.width(), 0xFFFFFFFFu) > 0;
+            stampsHaveWhite_ =
+                stampsHaveWhite_ || std::count(stamp.row(y), stamp.row(y) + stamp.width(), 0xFFFFFFFFu) > 0;
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace art {
@@ -56,7 +55,8 @@ class WaterRenderer : public Renderer {
     // level keeps a stream of drops 28 px apart in one piece, and a lone drop of the smallest size
     // still shows as a light speck.
     static constexpr int LIGHT_LEVEL = 185, RIM_LEVEL = 157, BODY_LEVEL = 128;
-    static constexpr std::uint32_t LIGHT_COLOUR = 0xFFD175FF, RIM_COLOUR = 0xFF8B00CE, BODY_COLOUR = 0xFFAA00FF;
+    static constexpr std::uint32_t LIGHT_COLOUR = 0xFFD175FF, RIM_COLOUR = 0xFF8B00CE,
+                                   BODY_COLOUR = 0xFFAA00FF;
     static constexpr int RIM_DROP = 3;
     // The liquid's opacity over the frame: int(0.784 x 255) = 199.
     static constexpr double OPACITY = 0.784;
@@ -76,7 +76,6 @@ class WaterRenderer : public Renderer {
     // Where the pass finds the drops; none (the start) draws no drops. The source is not owned and
     // must outlive the renderer or be replaced first.
     void setDropSource(const WaterDropSource* source) { source_ = source; }
-    const WaterDropSource* dropSource() const { return source_; }
 
     // The liquid pass onto the frame buffer; the frame pass runs it right after layer WATER.
     void renderWater() override;
