@@ -6,6 +6,7 @@
 #include "game/loader/GameDataStore.h"
 #include "game/loader/LiquidFireTask.h"
 
+#include "AllocationCount.h"
 #include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -14,31 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <vector>
-
-namespace {
-
-bool counting = false;
-long allocations = 0;
-
-} // namespace
-
-// The counting operator new takes its memory from malloc, so delete frees it; GCC cannot see that
-// through inlining and warns about a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -141,10 +118,8 @@ int main(int argc, char** argv) {
         fire.doStep();
     {
         Pass pass(flood2000());
-        counting = true;
-        pass.renderer.renderWater();
-        counting = false;
-        std::printf("allocations in a liquid pass: %ld\n\n", allocations);
+        std::printf("allocations in a liquid pass: %ld\n\n",
+                    allocationsIn([&] { pass.renderer.renderWater(); }));
     }
     BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -9,6 +9,7 @@
 #include "game/display/render/frame/BitmapdataFrameSet.h"
 #include "platform/display/Sprite.h"
 
+#include "AllocationCount.h"
 #include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -19,33 +20,8 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
-
-namespace {
-
-// Counts the allocations made while `counting` is set: the frame pass must make none.
-bool counting = false;
-long allocations = 0;
-
-} // namespace
-
-// The counting operator new takes its memory from malloc, so delete frees it; GCC cannot see that
-// through inlining and warns about a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -147,10 +123,8 @@ int main(int argc, char** argv) {
     {
         Scene scene;
         scene.renderer->render(); // the first pass may size what it reuses
-        counting = true;
-        scene.renderer->render();
-        counting = false;
-        std::printf("allocations in a frame pass after the first: %ld\n\n", allocations);
+        std::printf("allocations in a frame pass after the first: %ld\n\n",
+                    allocationsIn([&] { scene.renderer->render(); }));
     }
     BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

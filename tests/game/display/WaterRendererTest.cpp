@@ -11,15 +11,13 @@
 #include "platform/raster/ColorBounds.h"
 #include "platform/raster/Copy.h"
 #include "platform/raster/Pixel.h"
-#include "platform/raster/Png.h"
+#include "platform/raster/RasterTestSupport.h"
 #include "platform/raster/Threshold.h"
 #include "utils/BDUtils.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <limits>
 #include <vector>
 
@@ -157,7 +155,9 @@ TEST_F(Liquid, StampsAreCentredDiscsGrowingFromFourteenToTwentyFourPixels) {
     for (int i = 0; i < WaterRenderer::FRAME_AMOUNT; ++i) {
         const raster::Bitmap& s = renderer.stamp(i);
         EXPECT_EQ(s.width(), s.height()) << i;
-        if (i > 0) EXPECT_GE(s.width(), renderer.stamp(i - 1).width()) << i;
+        if (i > 0) {
+            EXPECT_GE(s.width(), renderer.stamp(i - 1).width()) << i;
+        }
         EXPECT_EQ(s.getPixel32(s.width() / 2, s.height() / 2) >> 24, 255u) << i;
         EXPECT_EQ(s.getPixel32(0, 0) >> 24, 0u) << i;
         EXPECT_EQ(s.getPixel32(s.width() - 1, s.height() - 1) >> 24, 0u) << i;
@@ -165,7 +165,7 @@ TEST_F(Liquid, StampsAreCentredDiscsGrowingFromFourteenToTwentyFourPixels) {
 }
 
 TEST_F(Liquid, ADropShowsOnItsPositionWithTheLightEdgeAboveAndTheRimBelow) {
-    for (const auto [x, y] : {std::pair{100.4, 200.6}, std::pair{351.0, 60.0}, std::pair{650.5, 480.5}}) {
+    for (const auto& [x, y] : {std::pair{100.4, 200.6}, std::pair{351.0, 60.0}, std::pair{650.5, 480.5}}) {
         drops.drops = {plain(x, y)};
         const raster::Bitmap& out = pass();
         const raster::IntRect body = boundsOf(out, shown(WaterRenderer::BODY_COLOUR, GREY));
@@ -434,24 +434,13 @@ TEST_F(Liquid, MatchesTheGoldenPicture) {
 
     raster::Bitmap out(320, 230, true, 0);
     raster::copyPixels(out, *renderer.buffer(), out.rect(), {0, 0});
-    const std::filesystem::path golden =
-        std::filesystem::path(GUZZLE_SOURCE_DIR) / "tests/fixtures/display/liquid_scene.png";
-    if (std::getenv("GUZZLE_WRITE_GOLDEN")) raster::png::write(out, golden.string());
-    const raster::Bitmap expected = raster::png::read(golden.string());
+    const raster::Bitmap expected = raster::test::golden(out, "display/liquid_scene.png");
     ASSERT_EQ(expected.width(), out.width());
     ASSERT_EQ(expected.height(), out.height());
     // Exact in one build; a renderer of the disc art that rounds its edge otherwise may move the
     // cuts by a pixel here and there, no more.
-    int off = 0;
-    for (int y = 0; y < out.height(); ++y)
-        for (int x = 0; x < out.width(); ++x) {
-            const std::uint32_t a = out.getPixel32(x, y), b = expected.getPixel32(x, y);
-            int worst = 0;
-            for (int shift : {24, 16, 8, 0})
-                worst = std::max(worst, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
-            if (worst > 8) ++off;
-        }
-    EXPECT_LE(off, out.width() * out.height() / 200) << "pixels differing by more than 8";
+    EXPECT_LE(raster::test::compare(out, expected, 8).pixelsOver, out.width() * out.height() / 200)
+        << "pixels differing by more than 8";
 }
 
 } // namespace

@@ -4,13 +4,11 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
-#include "platform/raster/Png.h"
+#include "platform/raster/RasterTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <numbers>
 
 namespace display {
@@ -235,30 +233,12 @@ TEST(DrawToBitmap, SceneMatchesTheGoldenPicture) {
     raster::Bitmap out(72, 80, true, 0);
     drawToBitmap(out, *scene, Matrix(1, 0, 0, 1, 4, 2));
 
-    const std::filesystem::path golden =
-        std::filesystem::path(GUZZLE_SOURCE_DIR) / "tests/fixtures/display/draw_scene.png";
-    if (std::getenv("GUZZLE_WRITE_GOLDEN")) {
-        std::filesystem::create_directories(golden.parent_path());
-        raster::png::write(out, golden.string());
-    }
-    const raster::Bitmap expected = raster::png::read(golden.string());
+    const raster::Bitmap expected = raster::test::golden(out, "display/draw_scene.png");
     ASSERT_EQ(expected.width(), out.width());
     ASSERT_EQ(expected.height(), out.height());
-    int off = 0;
-    for (int y = 0; y < out.height(); ++y)
-        for (int x = 0; x < out.width(); ++x) {
-            const std::uint32_t a = out.getPixel32(x, y), b = expected.getPixel32(x, y);
-            int worst = 0;
-            for (int shift : {24, 16, 8, 0}) {
-                // Colour differences of faint pixels do not show: weigh them by alpha.
-                const int d = std::abs(channelOf(a, shift) - channelOf(b, shift));
-                worst =
-                    std::max(worst, shift == 24 ? d : d * std::max(channelOf(a, 24), channelOf(b, 24)) / 255);
-            }
-            if (worst > 6) ++off;
-            ASSERT_LE(worst, 40) << "pixel " << x << "," << y << std::hex << " " << a << " vs " << b;
-        }
-    EXPECT_LE(off, 20) << "pixels differing by more than 6";
+    const raster::test::PictureDifference d = raster::test::compare(out, expected, 6);
+    EXPECT_LE(d.worst, 40);
+    EXPECT_LE(d.pixelsOver, 20) << "pixels differing by more than 6";
 }
 
 } // namespace

@@ -5,11 +5,14 @@
 #include "platform/raster/Bitmap.h"
 #include "platform/raster/ColorTransform.h"
 #include "platform/raster/Matrix.h"
+#include "platform/raster/Png.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace raster::test {
@@ -166,6 +169,40 @@ inline Bitmap referenceBlur(const Bitmap& src, const std::vector<double>& kx, co
         }
     }
     return out;
+}
+
+// How far a picture is from a golden one of its size: the largest difference of any pixel (colours
+// weighed by the larger alpha, since those of faint pixels do not show) and the number of pixels
+// that differ by more than `tolerance`.
+struct PictureDifference {
+    int worst = 0;
+    int pixelsOver = 0;
+};
+
+inline PictureDifference compare(const Bitmap& a, const Bitmap& b, int tolerance) {
+    PictureDifference d;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const std::uint32_t p = a.getPixel32(x, y), q = b.getPixel32(x, y);
+            const int alpha = std::max(channel(p, 24), channel(q, 24));
+            int worst = std::abs(channel(p, 24) - channel(q, 24));
+            for (int s = 0; s < 24; s += 8)
+                worst = std::max(worst, std::abs(channel(p, s) - channel(q, s)) * alpha / 255);
+            d.worst = std::max(d.worst, worst);
+            d.pixelsOver += worst > tolerance;
+        }
+    return d;
+}
+
+// The golden picture tests/fixtures/<name> of the source tree, first written from `actual` when
+// GUZZLE_WRITE_GOLDEN is set (to renew it after a change that is meant to show).
+inline Bitmap golden(const Bitmap& actual, const std::string& name) {
+    const std::filesystem::path path = std::filesystem::path(GUZZLE_SOURCE_DIR) / "tests/fixtures" / name;
+    if (std::getenv("GUZZLE_WRITE_GOLDEN")) {
+        std::filesystem::create_directories(path.parent_path());
+        png::write(actual, path.string());
+    }
+    return png::read(path.string());
 }
 
 } // namespace raster::test

@@ -3,17 +3,28 @@
 
 #include <cstddef>
 
-// How the liquid pass finds the drops of the level, without knowing the world's classes. The level
-// implements it over its object list and hands it to its WaterRenderer (setDropSource) once, when the
-// level view is built; the pass then asks it for the drops at every frame pass.
+// How the liquid pass finds the drops of the level without knowing the world's classes. The level
+// implements it over its object list and hands it to its WaterRenderer once, when the level view is
+// built (setDropSource); the pass then asks it for the drops at every frame pass, after the level's
+// update, and keeps nothing of the answers.
 //
 // Slots are the object list's, in creation order: slot i stands for entry i of the list, whatever it
 // holds. The pass visits them from the last slot to the first, because where two drops' stamps
 // overlap the one visited later (the older drop) covers the other's transparent corners, and it asks
-// for each slot exactly once per pass, with no call that allocates.
+// for each slot exactly once per pass. An answer must not allocate: a pass allocates nothing.
 //
-// A source for drops kept elsewhere may number them in any fixed order of creation; it only has to
-// answer for every slot below waterDropSlots().
+// Over the level's object list, for instance:
+//   std::size_t waterDropSlots() const override { return gameObjects.size(); }
+//   bool waterDropAt(std::size_t i, WaterDrop& d) const override {
+//       auto* p = dynamic_cast<const WaterParticle*>(gameObjects[i]);   // none for an empty slot
+//       if (!p || p->state != GameObject::NORMAL) return false;
+//       d.x = body position x, d.y = ..., d.vx = body velocity x, d.vy = ...,
+//       d.frame = p->frame, d.destroyTime = p->destroyTime,
+//       d.isFiring = p->isFiring, d.isMovingToMouth = p->isMovingToMouth;
+//       return true;
+//   }
+// A drop flying into a mouth has left the physics world but keeps its body, whose last position
+// serves. A source for drops kept elsewhere may number them in any fixed order of creation.
 class WaterDropSource {
   public:
     virtual ~WaterDropSource() = default;
