@@ -3,7 +3,7 @@
 #include "art/Library.h"
 #include "engine/GameConst.h"
 #include "game/display/render/BitmapdataCustomClip.h"
-#include "game/display/render/Renderer.h"
+#include "game/display/render/WaterRenderer.h"
 #include "game/display/render/frame/BitmapdataFrameSet.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
@@ -33,7 +33,7 @@ Screen::Screen(std::shared_ptr<display::Sprite> view, int levelIndex) : sprite(s
     if (display::Stage* stage = main->stage()) stage->setFocus(nullptr);
 
     const display::Rectangle field{0, 0, double(GameConst::SCREEN_W), double(GameConst::SCREEN_H)};
-    waterRenderer = std::make_shared<Renderer>(field, raster::BlendMode::Normal);
+    waterRenderer = std::make_shared<WaterRenderer>(field, raster::BlendMode::Normal);
     sprite->addChild(waterRenderer);
 
     // The background: exactly the screen's rectangle of the picture, a frame set of one frame at (0, 0).

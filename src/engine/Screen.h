@@ -1,10 +1,9 @@
 #pragma once
 #include "engine/RunContext.h"
+#include "game/display/render/WaterRenderer.h"
 
 #include <memory>
 #include <string>
-
-class Renderer;
 
 namespace display {
 class Sprite;
@@ -40,8 +39,9 @@ class Screen {
     void destroy();
 
     std::shared_ptr<display::Sprite> sprite;
-    // The level's renderer; the liquid drawing pass joins it after layer WATER.
-    std::shared_ptr<Renderer> waterRenderer;
+    // The level's renderer, with the liquid pass after layer WATER; the level hands it the drops
+    // (WaterRenderer::setDropSource).
+    std::shared_ptr<WaterRenderer> waterRenderer;
     // Takes no mouse input; monsters put their progress indicators in it.
     std::shared_ptr<display::Sprite> indicatorLayer;
     int timesToShake = 0;
