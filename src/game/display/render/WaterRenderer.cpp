@@ -130,8 +130,6 @@ WaterRenderer::WaterRenderer(const display::Rectangle& field, raster::BlendMode 
       workRect_{0, 0, waterField_.width + 2 * BUFFER_ADD, waterField_.height + 2 * BUFFER_ADD},
       waterBuffer_(workRect_.width, workRect_.height, true, 0xFFFFFFFFu),
       whiteRow_(std::size_t(workRect_.width), 0xFF) {
-    setMouseEnabled(false);
-    setMouseChildren(false);
     captureStamps(library);
     for (auto& row : blurredRows_)
         row.assign(std::size_t(workRect_.width), 0xFF);

@@ -67,8 +67,10 @@ class WaterRenderer : public Renderer {
     static constexpr double BURN_TIME = 1000;
 
     // The disc art is the library's CircleSprite (Library::instance() when none is given), captured
-    // at the FRAME_AMOUNT sizes. The renderer takes no mouse input. Throws what the renderer's and the
-    // library's constructors throw (a field of no size, a library without CircleSprite).
+    // at the FRAME_AMOUNT sizes. The renderer listens for no input; it stays a target of the pointer
+    // like any picture, so that presses on the scene reach the level view that holds it. Throws what
+    // the renderer's and the library's constructors throw (a field of no size, a library without
+    // CircleSprite).
     WaterRenderer(const display::Rectangle& field, raster::BlendMode blendMode);
     WaterRenderer(const display::Rectangle& field, raster::BlendMode blendMode, const art::Library& library);
     ~WaterRenderer() override;
