@@ -11,18 +11,29 @@ namespace {
 
 constexpr std::array<std::string_view, 3> TYPES{Event::ENTER_FRAME, Event::ACTIVATE, Event::DEACTIVATE};
 
+// Set when the calling thread's lists are gone.
+thread_local bool listsGone = false;
+
+// The lists go with their thread, before objects of static storage that still listen (the shared
+// scratch clip lives until the program ends); such an object has nothing left to leave then.
+struct Lists {
+    std::array<std::vector<EventDispatcher*>, TYPES.size()> byType;
+    ~Lists() { listsGone = true; }
+};
+
 // Everything runs on one thread; thread_local keeps separate test threads apart all the same.
 std::vector<EventDispatcher*>* listFor(std::string_view type) {
-    thread_local std::array<std::vector<EventDispatcher*>, TYPES.size()> lists;
+    if (listsGone) return nullptr;
+    thread_local Lists lists;
     for (size_t i = 0; i < TYPES.size(); ++i)
-        if (TYPES[i] == type) return &lists[i];
+        if (TYPES[i] == type) return &lists.byType[i];
     return nullptr;
 }
 
 } // namespace
 
 bool EventBroadcast::isBroadcastType(std::string_view type) {
-    return listFor(type) != nullptr;
+    return std::find(TYPES.begin(), TYPES.end(), type) != TYPES.end();
 }
 
 void EventBroadcast::add(std::string_view type, EventDispatcher* d) {

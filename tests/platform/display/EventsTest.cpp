@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace display;
@@ -157,4 +159,14 @@ TEST(Events, ApplicationFocusAndPointerLeaveReachTheStage) {
     stage.activate();
     stage.mouseLeave();
     EXPECT_EQ(seen, (std::vector<std::string>{"deactivate", "activate", "mouseLeave"}));
+}
+
+TEST(Events, AListenerThatOutlivesItsThreadsFrameListsLeavesThemSafely) {
+    // A thread's own object made before its first frame listener goes after that thread's lists of
+    // frame listeners, as the shared scratch clip goes after the main thread's at the program's end.
+    std::thread([] {
+        thread_local std::shared_ptr<Sprite> late;
+        late = std::make_shared<Sprite>();
+        late->addEventListener(Event::ENTER_FRAME, [](Event&) {});
+    }).join(); // the sanitizer build finds a use after free if the listener reaches the lists
 }
