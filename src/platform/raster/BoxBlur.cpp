@@ -78,7 +78,8 @@ void prefixSums(const std::uint8_t* in, std::uint16_t* p, int n, int c) {
         p[j + c] = std::uint16_t(p[j] + in[j]);
 }
 
-// The pixels whose taps all lie in the row; hiOff, loOff and edgeOff are in values.
+// The values from..to of a row whose taps all lie in `in`, written to out[0] onwards; hiOff, loOff
+// and edgeOff are in values.
 template <bool PLAIN>
 RASTER_VECTOR_CLONES void rowInterior(std::uint8_t* out, const std::uint8_t* in, const std::uint16_t* p,
                                       int from, int to, int hiOff, int loOff, int edgeOff,
@@ -87,22 +88,41 @@ RASTER_VECTOR_CLONES void rowInterior(std::uint8_t* out, const std::uint8_t* in,
     for (int j = from; j < to; ++j) {
         std::uint16_t t = std::uint16_t(p[j + hiOff] - p[j - loOff]);
         if constexpr (!PLAIN) t = std::uint16_t(inner * t + edge * (in[j - edgeOff] + in[j + edgeOff]));
-        out[j] = std::uint8_t((std::uint32_t(std::uint16_t(t + bias)) * reciprocal) >> 16);
+        out[j - from] = std::uint8_t((std::uint32_t(std::uint16_t(t + bias)) * reciprocal) >> 16);
     }
 }
 
-// One pass along a row of n pixels of c values.
-void rowPass(const std::uint8_t* in, std::uint8_t* out, int n, int c, const BoxKernel& k, std::uint16_t* p) {
-    prefixSums(in, p, n, c);
+// One pass along a row of n pixels of c values. `padded` holds (n + 2 radius) c values and `p`
+// that many prefix sums and c + 8 more.
+void rowPass(const std::uint8_t* in, std::uint8_t* out, int n, int c, const BoxKernel& k, std::uint16_t* p,
+             std::uint8_t* padded) {
     const int R = k.radius;
     const bool plain = k.isPlain();
     // The summed taps of pixel i are [i - lo, i + hi).
     const int lo = plain ? R : R - 1, hi = plain ? R + 1 : R;
     const Divide div(k);
-    auto generic = [&](int i) {
-        const int a = std::clamp(i - lo, 0, n), b = std::clamp(i + hi, 0, n);
+    if (div.narrow) {
+        // The row between R zero pixels on each side, so that every pixel takes the vector loop.
+        const std::size_t edge = std::size_t(R) * std::size_t(c), values = std::size_t(n) * std::size_t(c);
+        std::memset(padded, 0, edge);
+        std::memcpy(padded + edge, in, values);
+        std::memset(padded + edge + values, 0, edge);
+        prefixSums(padded, p, n + 2 * R, c);
+        const auto b = std::uint16_t(div.bias), m = std::uint16_t(div.reciprocal);
+        const int from = R * c, to = (n + R) * c;
+        if (plain) {
+            rowInterior<true>(out, padded, p, from, to, hi * c, lo * c, R * c, 1, 1, b, m);
+        } else {
+            rowInterior<false>(out, padded, p, from, to, hi * c, lo * c, R * c, std::uint16_t(k.inner),
+                               std::uint16_t(k.edge), b, m);
+        }
+        return;
+    }
+    prefixSums(in, p, n, c);
+    for (int i = 0; i < n; ++i) {
+        const int a = std::clamp(i - lo, 0, n), e = std::clamp(i + hi, 0, n);
         for (int ch = 0; ch < c; ++ch) {
-            std::uint32_t t = std::uint16_t(p[b * c + ch] - p[a * c + ch]);
+            std::uint32_t t = std::uint16_t(p[e * c + ch] - p[a * c + ch]);
             if (!plain) {
                 const std::uint32_t l = i - R >= 0 ? in[(i - R) * c + ch] : 0;
                 const std::uint32_t r = i + R < n ? in[(i + R) * c + ch] : 0;
@@ -110,24 +130,7 @@ void rowPass(const std::uint8_t* in, std::uint8_t* out, int n, int c, const BoxK
             }
             out[i * c + ch] = div(t);
         }
-    };
-    const int first = std::min(R, n), last = std::max(first, n - R); // interior pixels [first, last)
-    for (int i = 0; i < first; ++i)
-        generic(i);
-    if (div.narrow) {
-        const auto b = std::uint16_t(div.bias), m = std::uint16_t(div.reciprocal);
-        if (plain) {
-            rowInterior<true>(out, in, p, first * c, last * c, hi * c, lo * c, R * c, 1, 1, b, m);
-        } else {
-            rowInterior<false>(out, in, p, first * c, last * c, hi * c, lo * c, R * c, std::uint16_t(k.inner),
-                               std::uint16_t(k.edge), b, m);
-        }
-    } else {
-        for (int i = first; i < last; ++i)
-            generic(i);
     }
-    for (int i = last; i < n; ++i)
-        generic(i);
 }
 
 // One row of a column pass: S += add - sub, then out = divide(inner S + edge (lo + hi)).
@@ -204,7 +207,7 @@ void BlurPipeline::produce(int stage, int y) {
         std::uint8_t* from = out;
         std::uint8_t* to = scratch_.data();
         for (int pass = 0; pass < rowPasses_; ++pass) {
-            rowPass(from, to, cols_ / channels_, channels_, kx_, prefix_.data());
+            rowPass(from, to, cols_ / channels_, channels_, kx_, prefix_.data(), padded_.data());
             std::swap(from, to);
         }
         if (from != out) std::memcpy(out, from, std::size_t(cols_));
@@ -257,7 +260,11 @@ void BlurPipeline::runRows(int rows, int cols, int channels, const BoxKernel& kx
         if (st.sums.size() < c) st.sums.resize(c);
         st.produced = 0;
     }
-    if (scratch_.size() < c) scratch_.resize(c), zero_.assign(c, 0), prefix_.resize(c + 8);
+    if (scratch_.size() < c) scratch_.resize(c), zero_.assign(c, 0);
+    const std::size_t padded = c + 2 * std::size_t(kx.radius) * std::size_t(channels);
+    if (padded_.size() < padded) padded_.resize(padded);
+    if (prefix_.size() < padded + std::size_t(channels) + 8)
+        prefix_.resize(padded + std::size_t(channels) + 8);
     for (int y = 0; y < rows; ++y) {
         ensure(columnPasses_, y);
         store(storeContext, y, const_cast<std::uint8_t*>(rowOf(columnPasses_, y)));

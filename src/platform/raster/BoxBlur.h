@@ -64,7 +64,7 @@ class BlurPipeline {
 
     // Grows only, so blurring the same size again allocates nothing.
     std::vector<Stage> stages_;
-    std::vector<std::uint8_t> scratch_, zero_;
+    std::vector<std::uint8_t> scratch_, zero_, padded_;
     std::vector<std::uint16_t> prefix_;
     // The run in progress.
     int rows_ = 0, cols_ = 0, channels_ = 0, capacity_ = 1, columnPasses_ = 0, rowPasses_ = 0;
