@@ -1,6 +1,10 @@
 #pragma once
-// What the art tools share: their command line's output folder and writing a Cairo image surface to
-// PNG (the same bytes on every run).
+// What the art tools share: their command line's output folder, writing a Cairo image surface to
+// PNG (the same bytes on every run) and the ground cut to a level's terrain.
+#include "art/Library.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
 #include "platform/raster/Bitmap.h"
 #include "platform/raster/PixelConvert.h"
 #include "platform/raster/Png.h"
@@ -11,6 +15,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 
 namespace arttools {
@@ -51,6 +57,25 @@ inline std::optional<std::filesystem::path> outputFolder(int argc, char** argv, 
         return std::nullopt;
     }
     return folder;
+}
+
+struct Box {
+    double x, y, width, height;
+};
+
+// The ground texture of the terrain (GameBackForMask) masked to the given boxes, as a level's
+// terrain picture shows it.
+inline std::shared_ptr<display::Sprite> groundCutTo(std::initializer_list<Box> boxes) {
+    auto ground = art::Library::instance().createSprite("GameBackForMask");
+    auto cut = std::make_shared<display::Shape>();
+    auto& g = cut->graphics();
+    g.beginFill(0xFFFFFF);
+    for (const Box& b : boxes)
+        g.drawRect(b.x, b.y, b.width, b.height);
+    g.endFill();
+    ground->addChild(cut);
+    ground->setMask(cut);
+    return ground;
 }
 
 } // namespace arttools

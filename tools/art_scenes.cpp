@@ -65,15 +65,8 @@ Object place(display::Sprite& parent, const std::string& name, double x, double 
 
 // The terrain: the ground texture cut to a floor and a step, with the game's dark outline glow.
 void terrain(display::Sprite& parent) {
-    auto ground = art::Library::instance().createSprite("GameBackForMask");
-    auto cut = std::make_shared<display::Shape>();
-    auto& g = cut->graphics();
-    g.beginFill(0xFFFFFF);
-    g.drawRect(-20, GROUND_Y, W + 40, H - GROUND_Y + 20);
-    g.drawRect(-20, STEP_Y, STEP_X + 20, GROUND_Y - STEP_Y + 1);
-    g.endFill();
-    ground->addChild(cut);
-    ground->setMask(cut);
+    auto ground = arttools::groundCutTo(
+        {{-20, GROUND_Y, W + 40, H - GROUND_Y + 20}, {-20, STEP_Y, STEP_X + 20, GROUND_Y - STEP_Y + 1}});
     ground->setFilters({display::GlowFilter{0x3C4346, 1, 3, 3, 15, 3, false, false}});
     parent.addChild(ground);
     place(parent, "MaskBlock1", 60, STEP_Y);

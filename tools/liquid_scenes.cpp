@@ -12,6 +12,7 @@
 // background at half size, and Zoom.png parts of the first background's scenes at four times
 // their size.
 
+#include "ArtToolSupport.h"
 #include "art/Library.h"
 #include "game/display/render/BitmapdataCustomClip.h"
 #include "game/display/render/WaterDropList.h"
@@ -19,8 +20,6 @@
 #include "game/display/render/frame/BitmapdataFrameSet.h"
 #include "game/loader/GameDataStore.h"
 #include "game/loader/LiquidFireTask.h"
-#include "platform/display/Graphics.h"
-#include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Shape.h"
@@ -32,6 +31,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,16 +51,9 @@ FrameSetPtr still(std::shared_ptr<raster::Bitmap> b, raster::IntPoint shift = {}
 
 // The ground picture cut to the floor, the step and the wall, as a level's terrain picture.
 FrameSetPtr terrainPicture() {
-    auto ground = art::Library::instance().createSprite("GameBackForMask");
-    auto cut = std::make_shared<display::Shape>();
-    auto& g = cut->graphics();
-    g.beginFill(0xFFFFFF);
-    g.drawRect(-20, GROUND_Y, W + 40, H - GROUND_Y + 20);
-    g.drawRect(-20, STEP_Y, STEP_X + 20, GROUND_Y - STEP_Y + 1);
-    g.drawRect(WALL_X, GROUND_Y - 160, 80, 161);
-    g.endFill();
-    ground->addChild(cut);
-    ground->setMask(cut);
+    auto ground = arttools::groundCutTo({{-20, GROUND_Y, W + 40, H - GROUND_Y + 20},
+                                         {-20, STEP_Y, STEP_X + 20, GROUND_Y - STEP_Y + 1},
+                                         {WALL_X, GROUND_Y - 160, 80, 161}});
     raster::IntPoint offset;
     return still(BDUtils::getRegionBySprite(ground, &offset, {0, 0, W, H}), offset);
 }
@@ -244,12 +237,10 @@ void overview(const std::string& scene, const std::vector<raster::Bitmap>& frame
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: liquid_scenes OUT_FOLDER [BACKGROUND...]\n");
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder);
+    int status = 0;
+    const auto out = arttools::outputFolder(argc, argv, "OUT_FOLDER [BACKGROUND...]\n", status);
+    if (!out) return status;
+    const std::filesystem::path folder = *out;
     std::vector<std::string> backgrounds;
     for (int i = 2; i < argc; ++i)
         backgrounds.push_back(argv[i]);
