@@ -15,6 +15,9 @@
 # of the src/ root; tests/support/ (every test program's main) is below them all. A new top-level
 # folder gets its layer here.
 set(GUZZLE_LAYERS platform art core services world screens shell)
+# Layers whose sources register themselves (the level kinds register with the level reader in their
+# own files, and nothing refers to those registrations): every program links them whole.
+set(GUZZLE_WHOLE_LAYERS world)
 
 # Files of src/engine/ that are core, named without their extension.
 set(GUZZLE_CORE

@@ -1,7 +1,24 @@
 # Helpers that turn folders into libraries, test programs and small programs.
 # Sources are globbed so that adding a file needs no edit here.
 
+# _guzzle_link_items(<out> deps...): the deps as link items; a layer of GUZZLE_WHOLE_LAYERS
+# (cmake/Layers.cmake) is linked whole, so that the linker keeps the registrations in it that nothing
+# else refers to.
+function(_guzzle_link_items out)
+  set(items)
+  foreach(d ${ARGN})
+    string(REGEX REPLACE "^guzzle_" "" layer "${d}")
+    if(layer IN_LIST GUZZLE_WHOLE_LAYERS)
+      list(APPEND items "$<LINK_LIBRARY:WHOLE_ARCHIVE,${d}>")
+    else()
+      list(APPEND items ${d})
+    endif()
+  endforeach()
+  set(${out} ${items} PARENT_SCOPE)
+endfunction()
+
 function(_guzzle_library target sources deps)
+  _guzzle_link_items(deps ${deps})
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -14,6 +31,7 @@ function(_guzzle_library target sources deps)
 endfunction()
 
 function(_guzzle_tests name sources deps)
+  _guzzle_link_items(deps ${deps})
   if(sources)
     add_executable(test_${name} ${sources})
     target_link_libraries(test_${name} PRIVATE ${deps} guzzle_testmain)
@@ -132,10 +150,26 @@ function(guzzle_programs folder)
     else()
       set(deps guzzle_game)
     endif()
+    _guzzle_link_items(deps ${deps})
     add_executable(${folder}_${stem} ${p})
     set_target_properties(${folder}_${stem} PROPERTIES OUTPUT_NAME ${stem}
       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder})
     target_link_libraries(${folder}_${stem} PRIVATE ${deps} ${M_EXTRA})
     target_include_directories(${folder}_${stem} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  endforeach()
+endfunction()
+
+# guzzle_fuzzers(folder): one libFuzzer program per <folder>/*.cpp, linking the whole game, built into
+# <build>/<folder>/ (configure with GUZZLE_FUZZ and clang).
+function(guzzle_fuzzers folder)
+  file(GLOB progs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  foreach(p ${progs})
+    get_filename_component(stem ${p} NAME_WE)
+    add_executable(${folder}_${stem} ${p})
+    set_target_properties(${folder}_${stem} PROPERTIES OUTPUT_NAME ${stem}
+      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder})
+    target_link_libraries(${folder}_${stem} PRIVATE guzzle_game)
+    target_include_directories(${folder}_${stem} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_options(${folder}_${stem} PRIVATE -fsanitize=fuzzer)
   endforeach()
 endfunction()

@@ -89,6 +89,9 @@ struct RunContext {
     // 1 English, 2 Spanish, 3 French, 4 German, 5 Russian (LocalizedClip::currentLanguage).
     int language = 1;
     PlayCounters counters{};
+    // Tutorial flags of the object kinds, class-wide values the hints read: a plastic block has been
+    // dragged (GameBlock::hasDrag).
+    bool blockDragged = false;
     // Development: an error thrown out of a level's update reaches the caller of the frame (a test
     // fails) instead of the frame loop's error trap rebuilding the level.
     bool strictLevelErrors = false;

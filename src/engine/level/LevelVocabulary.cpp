@@ -1,9 +1,12 @@
 #include "engine/level/LevelVocabulary.h"
 
+#include "art/Library.h"
 #include "engine/level/LevelXmlError.h"
 #include "platform/xml/Element.h"
 #include "platform/xml/NumberText.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -13,87 +16,67 @@ using Type = LevelVocabulary::Type;
 
 // The longest level time a star limit may name, in seconds.
 constexpr double MAX_STAR_SECONDS = 3600;
+// How much of a refused text a message repeats.
+constexpr std::size_t MAX_QUOTED = 40;
 
-// How far from the stage's origin a sound position may lie, in pixels, and how far a sound angle
-// may turn, in degrees.
-constexpr double MAX_POSITION = 10000;
-constexpr double MAX_ANGLE = 3600;
-
-using Attribute = LevelVocabulary::Attribute;
-
-Attribute angle() {
-    return {.name = "angle", .min = -MAX_ANGLE, .max = MAX_ANGLE};
-}
-Attribute position(std::string_view name) {
-    return {.name = name, .min = -MAX_POSITION, .max = MAX_POSITION};
-}
-Attribute text(std::string_view name) {
-    return {.name = name, .type = Type::Text};
-}
-Attribute flag(std::string_view name) {
-    return {.name = name, .type = Type::Flag};
-}
-// A size in pixels.
-Attribute size(std::string_view name) {
-    return {.name = name, .min = 0, .max = MAX_POSITION};
+// The root of a level. Its fallbacks are the level's default star times, which it uses when either
+// attribute is absent.
+const LevelVocabulary::Kind& levelKind() {
+    static const LevelVocabulary::Kind kind{
+        .element = "LEVEL",
+        .attributes = {{.name = "star3", .fallback = 15, .min = 0, .max = MAX_STAR_SECONDS},
+                       {.name = "star1", .fallback = 45, .min = 0, .max = MAX_STAR_SECONDS}}};
+    return kind;
 }
 
-// The attributes that begin the element of every piece the editor places, in its order: the turn,
-// the place, the id and the art's name, then the motor that pins the piece (read from the JOINT).
-std::vector<Attribute> placed() {
-    return {angle(), position("x"), position("y"), text("id"), text("sprite"), flag("motor"),
-            {.name = "speed", .min = -1000, .max = 1000}};
-}
-
-// A piece whose density and friction the editor edits, and its size scale.
-LevelVocabulary::Kind physical(std::string_view element) {
-    std::vector<Attribute> a = placed();
-    a.push_back({.name = "friction", .min = 0, .max = 100});
-    a.push_back({.name = "density", .min = 0, .max = 1000});
-    a.push_back({.name = "scale", .min = 0, .max = 100});
-    return {.element = element, .attributes = std::move(a)};
-}
-
-std::vector<LevelVocabulary::Kind> table() {
-    std::vector<Attribute> candle = placed();
-    candle.push_back({.name = "scaleX", .fallback = 1, .min = -1, .max = 1});
-    std::vector<Attribute> terrain = placed();
-    for (Attribute a : {size("width"), flag("drag"), size("height"), text("type")})
-        terrain.push_back(a);
-    return {
-        // The root of a level. Its fallbacks are the level's default star times, which it uses when
-        // either attribute is absent.
-        {.element = "LEVEL",
-         .attributes = {{.name = "star3", .fallback = 15, .min = 0, .max = MAX_STAR_SECONDS},
-                        {.name = "star1", .fallback = 45, .min = 0, .max = MAX_STAR_SECONDS}}},
-        // A wooden, metal or plastic block or the wheel: its block code in `type`, then the art.
-        {.element = "GAME_BLOCK",
-         .attributes = {angle(), position("x"), position("y"), text("id"), text("type"), text("sprite")}},
-        // A piece of terrain: the box round its rectangles, its drag flag and material, and one
-        // FIXTURE child per rectangle.
-        {.element = "DBLOCK", .attributes = std::move(terrain)},
-        // One rectangle of a DBLOCK, in the block's own frame.
-        {.element = "FIXTURE",
-         .attributes = {size("width"), size("height"), position("x"), position("y"), angle()}},
-        {.element = "BOX", .attributes = placed()},
-        physical("BOX2"),
-        physical("BOX_METAL"),
-        {.element = "CANDLE", .attributes = std::move(candle)},
-    };
+// The registered kinds, in registration order (a later one of a name hides an earlier one).
+std::vector<const LevelVocabulary::Kind*>& registered() {
+    static std::vector<const LevelVocabulary::Kind*> kinds;
+    return kinds;
 }
 
 bool blank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
+// A value as messages quote it: shortened, and with bytes that cannot be shown replaced.
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size() && i < MAX_QUOTED; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        out += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
+    }
+    if (text.size() > MAX_QUOTED) out += "...";
+    out.push_back('"');
+    return out;
+}
+
 std::string bounds(const LevelVocabulary::Attribute& a) {
     const bool low = a.min > -std::numeric_limits<double>::max();
     const bool high = a.max < std::numeric_limits<double>::max();
+    std::string kind = a.whole ? "a whole number" : "a number";
     if (low && high)
-        return " from " + xml::NumberText::format(a.min) + " to " + xml::NumberText::format(a.max);
-    if (low) return " of at least " + xml::NumberText::format(a.min);
-    if (high) return " of at most " + xml::NumberText::format(a.max);
-    return "";
+        return kind + " from " + xml::NumberText::format(a.min) + " to " + xml::NumberText::format(a.max);
+    if (low) return kind + " of at least " + xml::NumberText::format(a.min);
+    if (high) return kind + " of at most " + xml::NumberText::format(a.max);
+    return kind;
+}
+
+std::string choiceList(const std::vector<std::string_view>& choices) {
+    std::string out;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (i > 0) out += i + 1 == choices.size() ? " or " : ", ";
+        if (choices[i].empty())
+            out.append("empty");
+        else
+            out.append("\"").append(choices[i]).append("\"");
+    }
+    return out;
+}
+
+bool namesArt(const std::string& name) {
+    const art::SymbolDefinition* d = art::Library::instance().find(name);
+    return d && (d->kind == art::SymbolKind::Clip || d->kind == art::SymbolKind::Picture);
 }
 
 void expectType(const LevelVocabulary::Attribute& a, Type type, const char* reader) {
@@ -102,25 +85,55 @@ void expectType(const LevelVocabulary::Attribute& a, Type type, const char* read
                                ", which is of another type");
 }
 
+std::string whoOf(const xml::Element& element, std::string_view who) {
+    return who.empty() ? LevelVocabulary::describe(element) : std::string(who);
+}
+
+// "<who>: <attribute> <value> <what>", built by appending (GCC 12 warns falsely about chains of +).
+std::string message(const xml::Element& element, std::string_view who, std::string_view attribute,
+                    std::string_view value, std::string_view what) {
+    std::string out = whoOf(element, who);
+    out.append(": ").append(attribute).append(" ").append(quoted(value)).append(" ").append(what);
+    return out;
+}
+
+// The fault of a number, or empty; `n` receives the number when it is sound.
+std::string numberFault(const LevelVocabulary::Attribute& a, const xml::Element& element, std::string_view who,
+                        double& n) {
+    const std::string* value = element.find(a.name);
+    if (!value) {
+        n = a.fallback;
+        return {};
+    }
+    n = 0;
+    if (blank(*value)) {
+        if (a.emptyIsAbsent) n = a.fallback;
+    } else {
+        std::optional<double> parsed = xml::NumberText::parse(*value);
+        if (!parsed)
+            return message(element, who, a.name, *value, "is not a number");
+        n = *parsed;
+    }
+    if (n < a.min || n > a.max || (a.whole && n != std::floor(n)))
+        return message(element, who, a.name, *value, "must be " + bounds(a));
+    return {};
+}
+
+std::string textFault(const LevelVocabulary::Attribute& a, const xml::Element& element, std::string_view who) {
+    const std::string value = element.text(a.name);
+    if (!a.choices.empty() && std::find(a.choices.begin(), a.choices.end(), value) == a.choices.end())
+        return message(element, who, a.name, value, "must be " + choiceList(a.choices));
+    if (a.art && !namesArt(value))
+        return message(element, who, a.name, value, "names no picture of the art library");
+    return {};
+}
+
 } // namespace
 
 double LevelVocabulary::Attribute::number(const xml::Element& element) const {
     expectType(*this, Type::Number, "number()");
-    const std::string* value = element.find(name);
-    if (!value) return fallback;
     double n = 0;
-    if (blank(*value)) {
-        if (emptyIsAbsent) return fallback;
-    } else {
-        std::optional<double> parsed = xml::NumberText::parse(*value);
-        if (!parsed)
-            throw LevelXmlError(element.name() + ": " + std::string(name) + " \"" + *value +
-                                "\" is not a number");
-        n = *parsed;
-    }
-    if (n < min || n > max)
-        throw LevelXmlError(element.name() + ": " + std::string(name) + " \"" + *value +
-                            "\" must be a number" + bounds(*this));
+    if (std::string f = numberFault(*this, element, {}, n); !f.empty()) throw LevelXmlError(f);
     return n;
 }
 
@@ -131,15 +144,16 @@ bool LevelVocabulary::Attribute::flag(const xml::Element& element) const {
 
 std::string LevelVocabulary::Attribute::text(const xml::Element& element) const {
     expectType(*this, Type::Text, "text()");
+    if (std::string f = textFault(*this, element, {}); !f.empty()) throw LevelXmlError(f);
     return element.text(name);
 }
 
-std::string LevelVocabulary::Attribute::fault(const xml::Element& element) const {
-    if (type != Type::Number) return {};
-    try {
-        number(element);
-    } catch (const LevelXmlError& e) {
-        return e.what();
+std::string LevelVocabulary::Attribute::fault(const xml::Element& element, std::string_view who) const {
+    double n = 0;
+    switch (type) {
+    case Type::Number: return numberFault(*this, element, who, n);
+    case Type::Text: return textFault(*this, element, who);
+    case Type::Flag: return {};
     }
     return {};
 }
@@ -150,25 +164,43 @@ const LevelVocabulary::Attribute& LevelVocabulary::Kind::operator[](std::string_
     throw std::logic_error(std::string(element) + " has no attribute " + std::string(name));
 }
 
-std::vector<std::string> LevelVocabulary::Kind::faults(const xml::Element& e) const {
+std::vector<std::string> LevelVocabulary::Kind::faults(const xml::Element& e, std::string_view who) const {
     std::vector<std::string> out;
     for (const Attribute& a : attributes)
-        if (std::string f = a.fault(e); !f.empty()) out.push_back(std::move(f));
+        if (std::string f = a.fault(e, who); !f.empty()) out.push_back(std::move(f));
     return out;
 }
 
-const std::vector<LevelVocabulary::Kind>& LevelVocabulary::kinds() {
-    static const std::vector<Kind> kinds = table();
-    return kinds;
+LevelVocabulary::Registration::Registration(Kind kind) : kind_(std::move(kind)) {
+    registered().push_back(&kind_);
+}
+
+LevelVocabulary::Registration::~Registration() {
+    std::vector<const Kind*>& kinds = registered();
+    if (auto it = std::find(kinds.begin(), kinds.end(), &kind_); it != kinds.end()) kinds.erase(it);
+}
+
+std::vector<const LevelVocabulary::Kind*> LevelVocabulary::kinds() {
+    std::vector<const Kind*> out{&levelKind()};
+    for (const Kind* k : registered())
+        if (find(k->element) == k) out.push_back(k);
+    return out;
 }
 
 const LevelVocabulary::Kind* LevelVocabulary::find(std::string_view element) {
-    for (const Kind& k : kinds())
-        if (k.element == element) return &k;
-    return nullptr;
+    const std::vector<const Kind*>& kinds = registered();
+    for (auto it = kinds.rbegin(); it != kinds.rend(); ++it)
+        if ((*it)->element == element) return *it;
+    return element == levelKind().element ? &levelKind() : nullptr;
 }
 
 const LevelVocabulary::Kind& LevelVocabulary::kind(std::string_view element) {
     if (const Kind* k = find(element)) return *k;
     throw std::logic_error("the level vocabulary has no element " + std::string(element));
+}
+
+std::string LevelVocabulary::describe(const xml::Element& element) {
+    std::string out = element.name();
+    if (const std::string* id = element.find("id")) out.append(" id=").append(quoted(*id));
+    return out;
 }

@@ -73,7 +73,8 @@ TEST(LevelVocabularyTest, TheEditorWritesBothStarTimesThreeStarsFirst) {
 // Every entry of the table, whoever added it, holds together.
 TEST(LevelVocabularyTest, EveryKindIsDescribedOnceAndItsDefaultsAreSound) {
     std::set<std::string_view> elements;
-    for (const Vocabulary::Kind& kind : Vocabulary::kinds()) {
+    for (const Vocabulary::Kind* k : Vocabulary::kinds()) {
+        const Vocabulary::Kind& kind = *k;
         EXPECT_TRUE(elements.insert(kind.element).second) << kind.element << " is described twice";
         EXPECT_TRUE(xml::Element::isName(kind.element)) << kind.element;
         EXPECT_EQ(Vocabulary::find(kind.element), &kind);
