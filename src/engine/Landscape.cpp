@@ -247,7 +247,12 @@ void Landscape::buildJoints(const xml::Element& levelXml) {
     // 27. Each GAME_BLOCK block's first update: it absorbs the blocks welded to it.
     for (GameBlock* block : gameBlocks_)
         block->updateGameObject();
-    // 28. Every other joint, its ends resolved anew (an absorbed block's id finds its survivor).
+    // 28. Every other joint, its ends resolved anew (an absorbed block's id finds its survivor). The
+    // plastic blocks, frozen by their first update, are dynamic meanwhile so that the physics world
+    // takes their joints; the last update (step 31) freezes them again and takes their pivots out.
+    for (std::size_t i = 0; i < gameObjects_->size(); ++i)
+        if (auto* block = dynamic_cast<GameBlock*>(gameObjects_->at(i)); block && block->isDragable && block->body)
+            block->body->setType(physics::BodyType::Dynamic);
     int waiting = 0;
     for (std::size_t i = 0; i < joints.size(); ++i) {
         if (welded[i]) continue;
