@@ -4,14 +4,9 @@
 // escapes, and every crash, leak or undefined behaviour the sanitizers find, is a fault.
 //
 //   ./dev fuzz [SECONDS]     builds build-fuzz/ with clang and runs this from the fixtures' corpus
-#include "engine/GameObject.h"
-#include "engine/GameObjectList.h"
-#include "engine/Landscape.h"
 #include "engine/RunContext.h"
-#include "engine/Screen.h"
 #include "engine/level/Level.h"
 #include "engine/level/LevelXmlError.h"
-#include "game/display/render/Renderer.h"
 #include "game/display/render/frame/BitmapdataFrameSet.h"
 #include "game/loader/GameDataStore.h"
 #include "platform/display/Sprite.h"
@@ -58,33 +53,17 @@ struct Harness {
 
     void play(const xml::Element& levelXml) {
         RunContext::Scope run(context());
-        Level level(0);
-        Screen screen(std::make_shared<display::Sprite>(), 0);
-        GameObject::setScreen(&screen);
         try {
-            Landscape landscape(screen.sprite, level.gameObjects, level, levelXml);
+            Level level(0, levelXml);
             for (int i = 0; i < UPDATES; ++i) {
-                world.step(Level::TIME_STEP);
-                for (std::size_t k = 0; k < level.gameObjects.size(); ++k) {
-                    GameObject* o = level.gameObjects[k];
-                    if (!o || o->isDestroyed()) continue;
-                    o->updateGameObject();
-                    if (o->state == GameObject::MUST_BE_DESTROYED) {
-                        o->destroy();
-                        level.gameObjects.empty(k);
-                    }
-                }
-                screen.update();
+                level.update();
                 clock.advance(33);
                 timers.update();
                 tweens.update(1.0 / 30);
             }
             level.destroy();
-            landscape.destroy();
         } catch (const LevelXmlError&) {
         }
-        level.destroy();
-        screen.destroy();
         world.clear();
     }
 

@@ -166,6 +166,8 @@ void Landscape::buildKind(LevelBuild& b, const xml::Element& levelXml, std::stri
 }
 
 void Landscape::buildTerrain(LevelBuild& b, const xml::Element& levelXml) {
+    // A level without terrain and edging has no terrain picture.
+    if (!levelXml.firstChild("DBLOCK") && !levelXml.firstChild("MASK_DECO")) return;
     // The ground texture, shown only where the mask of terrain rectangles has shapes.
     std::shared_ptr<display::Sprite> texture = art::Library::instance().createSprite("GameBackForMask");
     auto mask = std::make_shared<display::Sprite>();
@@ -218,8 +220,20 @@ void Landscape::buildDecorations(const xml::Element& levelXml) {
 }
 
 void Landscape::buildWaterBlocks(const xml::Element& levelXml) {
-    if (const auto elements = named(levelXml, "WATER_BLOCK"); !elements.empty())
+    const std::vector<const xml::Element*> elements = named(levelXml, "WATER_BLOCK");
+    if (elements.empty()) return;
+    if (!Level::makeDrop) {
         skipped_["WATER_BLOCK"] += static_cast<int>(elements.size());
+        return;
+    }
+    // A rectangle of 120 px times its scales, no larger than the stage: more drops than fill the
+    // stage could never be played, and a huge scale would ask for millions of them.
+    for (const xml::Element* e : elements) {
+        const double width = std::min(std::abs(120 * LevelBuild::number(*e, "scaleX")), double(GameConst::SCREEN_W));
+        const double height = std::min(std::abs(120 * LevelBuild::number(*e, "scaleY")), double(GameConst::SCREEN_H));
+        level_.createWaterRect({LevelBuild::number(*e, "x"), LevelBuild::number(*e, "y")}, width, height,
+                               LevelBuild::number(*e, "angle"));
+    }
 }
 
 bool Landscape::namesUnbuilt(const std::string& id) const {

@@ -188,8 +188,7 @@ TEST(LandscapeReading, AnEditorTestLevelDrawsFreshLooksAndLeavesTheRememberedOne
     monster.remembered = LevelLooks::Monsters;
     const LevelKinds::Entry monsters(monster);
     struct TestLevel : Level {
-        using Level::Level;
-        bool isEditorTestLevel() const override { return true; }
+        TestLevel(int index, const xml::Element& e) : Level(index, e, true) {}
     };
     const xml::Element level = levelXml("<LEVEL><BARREL id='a' x='0' y='0'/><BARREL id='b' x='50' y='0'/></LEVEL>");
     WorldScene scene(0);
@@ -197,15 +196,13 @@ TEST(LandscapeReading, AnEditorTestLevelDrawsFreshLooksAndLeavesTheRememberedOne
     // Remembered looks that repeat: a reader that reused them would give both monsters look 5.
     Level::levelMonsters[0] = {5, 5};
     scene.level->destroy();
-    scene.level = std::make_unique<TestLevel>(0);
-    Landscape reader(scene.screen->sprite, scene.objects(), *scene.level, level);
-    auto* a = dynamic_cast<Thing*>(reader.getObjectById("a"));
-    auto* b = dynamic_cast<Thing*>(reader.getObjectById("b"));
+    scene.level.reset();
+    scene.level = std::make_unique<TestLevel>(0, level);
+    auto* a = dynamic_cast<Thing*>(scene.level->landscape->getObjectById("a"));
+    auto* b = dynamic_cast<Thing*>(scene.level->landscape->getObjectById("b"));
     ASSERT_TRUE(a && b);
     EXPECT_NE(a->look, b->look);
     EXPECT_EQ(Level::levelMonsters[0], (std::vector<int>{5, 5})) << "the test level neither reuses nor stores looks";
-    scene.level->destroy();
-    reader.destroy();
 }
 
 
@@ -217,7 +214,7 @@ TEST(LandscapeTerrain, PiecesAreStaticBoxesSixPixelsLargerThanTheirCutOfTheGlowi
         </DBLOCK>
     </LEVEL>)"));
     GameObject* piece = scene.byId("t");
-    ASSERT_NE(piece, scene.landscape.get());
+    ASSERT_NE(piece, scene.landscape);
     ASSERT_EQ(piece->body->type(), physics::BodyType::Static);
     EXPECT_TRUE(piece->body->hasType(BodyTypes::LEGS_PLATFORM));
     ASSERT_EQ(piece->body->shapes().size(), 2u);
@@ -225,7 +222,7 @@ TEST(LandscapeTerrain, PiecesAreStaticBoxesSixPixelsLargerThanTheirCutOfTheGlowi
     EXPECT_NEAR(piece->body->shapes()[1]->area(), 26 * 26, 1e-6);
     // Turned by 90 degrees, the 100 x 40 piece stands upright: 40 wide, 100 high, plus the glow.
     ASSERT_TRUE(scene.landscape->terrainClip);
-    const auto& layers = scene.screen->waterRenderer->layers();
+    const auto& layers = scene.screen().waterRenderer->layers();
     ASSERT_GT(layers.size(), std::size_t(Renderer::WOOD));
     EXPECT_NE(std::find(layers[Renderer::WOOD].begin(), layers[Renderer::WOOD].end(), scene.landscape->terrainClip),
               layers[Renderer::WOOD].end());
@@ -266,7 +263,7 @@ TEST(LandscapeDecorations, TheNumberAfterDecoSpritePicksItsSetOnTheDecorationLay
             <DECORATION id="1" sprite="DecoSprite14" x="100" y="50" angle="30"/>
             <DECORATION id="2" sprite="DecoSprite1" x="200" y="60" angle="0"/>
         </LEVEL>)"));
-        const auto& layer = scene.screen->waterRenderer->layers().at(Renderer::DECORATION);
+        const auto& layer = scene.screen().waterRenderer->layers().at(Renderer::DECORATION);
         ASSERT_EQ(layer.size(), 2u);
         auto* first = dynamic_cast<BitmapDrawClip*>(layer[0].get());
         auto* second = dynamic_cast<BitmapDrawClip*>(layer[1].get());
@@ -275,7 +272,7 @@ TEST(LandscapeDecorations, TheNumberAfterDecoSpritePicksItsSetOnTheDecorationLay
         EXPECT_EQ(second->frameSet(), GameDataStore::decorations[0]);
         EXPECT_EQ(first->x(), 100);
         EXPECT_NEAR(first->sprite()->rotation(), 30, 1e-9);
-        EXPECT_EQ(scene.byId("1"), scene.landscape.get()) << "a decoration is no object";
+        EXPECT_EQ(scene.byId("1"), scene.landscape) << "a decoration is no object";
     }
     GameDataStore::decorations = saved;
 }
@@ -284,7 +281,7 @@ TEST(LandscapeForeground, EnvironmentArtIsFlattenedInTheBlockLayersPlace) {
     {
         ReaderScene scene(levelXml("<LEVEL/>"));
         EXPECT_EQ(scene.landscape->blockLayer->numChildren(), 0);
-        EXPECT_TRUE(scene.screen->sprite->contains(scene.landscape->blockLayer.get()));
+        EXPECT_TRUE(scene.screen().sprite->contains(scene.landscape->blockLayer.get()));
         EXPECT_FALSE(dynamic_cast<RasterizatedClip*>(scene.landscape->blockLayer.get()));
     }
     ReaderScene scene(levelXml(R"(<LEVEL>
@@ -293,11 +290,11 @@ TEST(LandscapeForeground, EnvironmentArtIsFlattenedInTheBlockLayersPlace) {
     </LEVEL>)"));
     auto* flat = dynamic_cast<RasterizatedClip*>(scene.landscape->blockLayer.get());
     ASSERT_TRUE(flat);
-    const int index = scene.screen->sprite->getChildIndex(flat);
-    const int hitArea = scene.screen->sprite->getChildIndex(scene.byId("p")->sprite.get());
+    const int index = scene.screen().sprite->getChildIndex(flat);
+    const int hitArea = scene.screen().sprite->getChildIndex(scene.byId("p")->sprite.get());
     EXPECT_LT(index, hitArea) << "the flat copy lies below every placed clip";
     EXPECT_FALSE(flat->mouseEnabled());
-    const display::Rectangle r = flat->getBounds(scene.screen->sprite.get());
+    const display::Rectangle r = flat->getBounds(scene.screen().sprite.get());
     EXPECT_NEAR(r.x, 250, 2);
 }
 
@@ -329,22 +326,51 @@ TEST(LandscapeFailure, ABuildThatFailsHalfwayLeavesNothingInTheWorldOrOnTheDispl
     };
     const LevelKinds::Entry spikes(fragile);
     WorldScene scene;
-    const int children = scene.screen->sprite->numChildren();
+    const int children = scene.screen().sprite->numChildren();
+    const std::size_t bodies = scene.world.bodies().size(), joints = scene.world.joints().size();
+    const std::size_t objects = scene.objects().size();
     const xml::Element level = levelXml(R"(<LEVEL>
         <GAME_BLOCK id="p" x="100" y="100" type="PLASTIC_BLOCK1"/>
         <DBLOCK id="t" x="350" y="500"><FIXTURE width="700" height="40"/></DBLOCK>
         <SPIKES id="ok" x="10" y="10"/><SPIKES id="boom" x="20" y="10"/>
     </LEVEL>)");
-    EXPECT_THROW(Landscape(scene.screen->sprite, scene.objects(), *scene.level, level), std::runtime_error);
-    EXPECT_TRUE(scene.world.bodies().empty());
-    EXPECT_TRUE(scene.world.joints().empty());
-    for (std::size_t i = 0; i < scene.objects().size(); ++i)
+    EXPECT_THROW(Landscape(scene.screen().sprite, scene.objects(), *scene.level, level), std::runtime_error);
+    EXPECT_EQ(scene.world.bodies().size(), bodies);
+    EXPECT_EQ(scene.world.joints().size(), joints);
+    for (std::size_t i = objects; i < scene.objects().size(); ++i)
         EXPECT_EQ(scene.objects()[i], nullptr);
-    EXPECT_EQ(scene.screen->sprite->numChildren(), children);
-    const auto& layers = scene.screen->waterRenderer->layers();
+    EXPECT_EQ(scene.screen().sprite->numChildren(), children);
+    const auto& layers = scene.screen().waterRenderer->layers();
     for (std::size_t layer = Renderer::DECORATION; layer < layers.size(); ++layer)
         for (const auto& clip : layers[layer])
             EXPECT_TRUE(clip->isDead()) << "a clip of the failed build is left in layer " << layer;
+}
+
+TEST(LandscapeLiquid, ALiquidRectangleIsCappedToTheStageAndIsNoObjectNorCountedLiquid) {
+    Level::makeDrop = [](physics::Vec2 at) {
+        auto drop = std::make_shared<DynamicGameObject>();
+        drop->body = WorldScene::boxBody(at.x, at.y, 4, 4);
+        return drop;
+    };
+    struct Case {
+        const char* scales;
+        std::size_t drops;
+    };
+    const Case cases[] = {
+        {"scaleX='1' scaleY='-1'", 36},   // 120 x 120: three by three grid points, four drops each
+        {"scaleX='50' scaleY='-50'", 884}, // 6000 x 6000 held to 700 x 525: 17 by 13 grid points
+        {"scaleX='0' scaleY='3'", 0},
+    };
+    for (const Case& c : cases) {
+        ReaderScene scene(levelXml(joined({"<LEVEL><WATER_BLOCK id='w' x='350' y='260' ", c.scales, "/></LEVEL>"})));
+        EXPECT_EQ(scene.objects().size(), c.drops) << c.scales;
+        EXPECT_EQ(scene.level->totalWater, 0);
+        EXPECT_EQ(scene.byId("w"), scene.landscape);
+    }
+    Level::makeDrop = nullptr;
+    ReaderScene dry(levelXml("<LEVEL><WATER_BLOCK id='w' x='350' y='260' scaleX='1' scaleY='1'/></LEVEL>"));
+    EXPECT_EQ(dry.objects().size(), 0u) << "without a liquid kind the rectangle waits, with a message";
+    EXPECT_EQ(dry.landscape->messages().size(), 1u);
 }
 
 } // namespace

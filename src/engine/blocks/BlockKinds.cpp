@@ -4,7 +4,7 @@
 #include "engine/blocks/DynamicRectangle.h"
 #include "engine/blocks/DynamicShapeMaskBlock.h"
 #include "engine/blocks/GameBlock.h"
-#include "engine/landscape/LevelBounds.h"
+#include "engine/landscape/LevelAttributes.h"
 #include "engine/landscape/LevelBuild.h"
 #include "engine/landscape/LevelKinds.h"
 #include "platform/display/DisplayObject.h"
@@ -13,21 +13,14 @@
 
 namespace {
 
-using Type = LevelVocabulary::Type;
-using A = LevelVocabulary::Attribute;
+using namespace LevelAttributes;
 namespace B = LevelBounds;
 
-A position(std::string_view name, bool written = true) {
-    return {.name = name, .min = -B::POSITION, .max = B::POSITION, .written = written};
-}
-A angle(bool written = true) {
-    return {.name = "angle", .min = -B::ANGLE, .max = B::ANGLE, .written = written};
-}
-A text(std::string_view name, bool written = true) {
-    return {.name = name, .type = Type::Text, .written = written};
-}
-A size(std::string_view name, double min, bool written = true) {
-    return {.name = name, .min = min, .max = B::SIZE, .written = written};
+// Density, friction and size scale, which the editor edits on the boxes it places.
+std::vector<Attribute> physical(double minDensity) {
+    return placedAnd({{.name = "friction", .min = 0, .max = B::MAX_FRICTION},
+                      {.name = "density", .min = minDensity, .max = B::MAX_DENSITY},
+                      {.name = "scale", .min = 0, .max = B::SCALE}});
 }
 
 bool isWooden(const xml::Element& e) {
@@ -57,9 +50,7 @@ const LevelKinds::Entry gameBlock{{
 
 const LevelKinds::Entry boxMetal{{
     .pass = LevelPass::BOX_METAL,
-    .vocabulary = {.element = "BOX_METAL",
-                   .attributes = {angle(), position("x"), position("y"), text("id"), text("sprite"), text("friction"),
-                                  text("density"), text("scale")}},
+    .vocabulary = {.element = "BOX_METAL", .attributes = physical(0)},
     .build = [](LevelBuild& b, const xml::Element& e) -> std::shared_ptr<GameObject> {
         return std::make_shared<GameBlock>(b.text(e, "id"), b.placedClip(e),
                                            b.text(e, "sprite") == "MetalBox" ? "METAL_BLOCK8" : "METAL_BLOCK9");
@@ -69,10 +60,7 @@ const LevelKinds::Entry boxMetal{{
 
 const LevelKinds::Entry box2{{
     .pass = LevelPass::BOX2,
-    .vocabulary = {.element = "BOX2",
-                   .attributes = {angle(), position("x"), position("y"), text("id"), text("sprite"),
-                                  {.name = "density", .min = 0, .max = B::MAX_DENSITY},
-                                  {.name = "friction", .min = 0, .max = B::MAX_FRICTION}, text("scale")}},
+    .vocabulary = {.element = "BOX2", .attributes = physical(0)},
     .build = [](LevelBuild& b, const xml::Element& e) -> std::shared_ptr<GameObject> {
         return std::make_shared<DynamicRectangle>(b.text(e, "id"), b.placedClip(e, "BoxSprite2"), "WOOD",
                                                   b.number(e, "density"), b.number(e, "friction"));
@@ -96,7 +84,7 @@ const LevelKinds::Entry fixedRect{{
     .pass = LevelPass::FIXEDRECT,
     .vocabulary = {.element = "FIXEDRECT",
                    .attributes = {position("x", false), position("y", false), size("width", 1, false),
-                                  size("height", 1, false), angle(false), text("id", false)}},
+                                  size("height", 1, false), angle("angle", false), text("id", false)}},
     .build = [](LevelBuild& b, const xml::Element& e) -> std::shared_ptr<GameObject> {
         const double w = b.number(e, "width"), h = b.number(e, "height");
         // The art is drawn at its own size; the plank is that picture stretched to its size.
@@ -114,8 +102,7 @@ const LevelKinds::Entry fixedRect{{
 const LevelKinds::Entry terrainPiece{{
     .pass = LevelPass::TERRAIN,
     .vocabulary = {.element = "DBLOCK",
-                   .attributes = {angle(), position("x"), position("y"), text("id"), text("sprite"), text("width"),
-                                  text("drag"), text("height"), text("type")}},
+                   .attributes = placedAnd({size("width"), flag("drag"), size("height"), text("type")})},
     .children = {{.element = "FIXTURE",
                   .attributes = {size("width", 0), size("height", 0), position("x"), position("y"), angle()}}},
     .build = [](LevelBuild& b, const xml::Element& e) -> std::shared_ptr<GameObject> {

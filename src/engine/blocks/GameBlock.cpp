@@ -108,6 +108,7 @@ GameBlock::GameBlock(std::string id, const std::shared_ptr<display::DisplayObjec
     if (world) world->addBody(body);
     if (isPlastic()) {
         isDragable = true;
+        holdsStillUntilGrabbed = true;
         auto hitArea = std::make_shared<display::Sprite>();
         hitArea->addChild(hitRectangle(code_));
         if (placedClip && placedClip->parent()) placedClip->parent()->addChild(hitArea);

@@ -1,6 +1,6 @@
 // The element kinds that the level reader reads itself (no object kind builds them): terrain edging,
 // decorations, liquid rectangles, ropes' paths, joints, foreground art and the ignored BALL.
-#include "engine/landscape/LevelBounds.h"
+#include "engine/landscape/LevelAttributes.h"
 #include "engine/landscape/LevelKinds.h"
 #include "platform/xml/Element.h"
 
@@ -11,19 +11,8 @@
 
 namespace {
 
-using Type = LevelVocabulary::Type;
-using A = LevelVocabulary::Attribute;
+using namespace LevelAttributes;
 namespace B = LevelBounds;
-
-A position(std::string_view name, bool written = true) {
-    return {.name = name, .min = -B::POSITION, .max = B::POSITION, .written = written};
-}
-A angle(std::string_view name = "angle", bool written = true) {
-    return {.name = name, .min = -B::ANGLE, .max = B::ANGLE, .written = written};
-}
-A text(std::string_view name, bool written = true) {
-    return {.name = name, .type = Type::Text, .written = written};
-}
 
 // A rope needs two distinct points to span.
 void checkRope(const xml::Element& rope, const std::string& who, std::vector<std::string>& faults) {
@@ -81,8 +70,7 @@ const LevelKinds::Entry joint{{
     .pass = LevelPass::JOINT,
     .vocabulary = {.element = "JOINT",
                    .attributes = {text("type"), text("object1"), text("object2"), position("x"), position("y"),
-                                  {.name = "motor", .type = Type::Flag},
-                                  {.name = "speed", .min = -B::MOTOR_RATE, .max = B::MOTOR_RATE}}},
+                                  flag("motor"), speed()}},
 }};
 
 const LevelKinds::Entry environment{{

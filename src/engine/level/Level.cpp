@@ -50,7 +50,10 @@ std::array<double, 3> Level::readStarTime(const xml::Element& levelXml) {
 }
 
 // The steps of building a level, in order.
-Level::Level(int levelIndex, const xml::Element& levelXml) : number(levelIndex), world(GameConst::world) {
+Level::Level(int levelIndex, const xml::Element& levelXml) : Level(levelIndex, levelXml, false) {}
+
+Level::Level(int levelIndex, const xml::Element& levelXml, bool editorTestLevel)
+    : number(levelIndex), world(GameConst::world), editorTestLevel_(editorTestLevel) {
     if (!world) throw std::logic_error("Level: the run has no physics world");
     RunContext& run = RunContext::current();
     // 1. The per-level statics of the object kinds start afresh here (each kind adds its own).

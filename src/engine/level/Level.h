@@ -104,7 +104,7 @@ class Level {
     // what it means.
     virtual void retryLevel() {}
     // Whether this is the editor's test level, which plays without cursors, tutorial or saving.
-    virtual bool isEditorTestLevel() const { return false; }
+    bool isEditorTestLevel() const { return editorTestLevel_; }
     virtual void update();
     // The grab, on a press on the level view: the first body under the press, in the world's order,
     // whose object may be dragged.
@@ -150,6 +150,10 @@ class Level {
     std::array<double, 3> starTime = DEFAULT_STAR_TIME;
 
   protected:
+    // The editor's test level says so as it is built: the level reader, which runs inside this
+    // constructor, asks (and a virtual call made here could not tell).
+    Level(int levelIndex, const xml::Element& levelXml, bool editorTestLevel);
+
     // The end timer's handler: the next-level screen when won (tested again now), else the retry screen.
     virtual void loadNextLevelMenu();
 
@@ -161,6 +165,7 @@ class Level {
     void release();
 
     bool startedNextLevelMenuLoading_ = false;
+    bool editorTestLevel_ = false;
     bool destroyed_ = false;
     std::shared_ptr<display::Sprite> view_;
     std::weak_ptr<display::EventDispatcher> stageEvents_;

@@ -6,8 +6,7 @@
 // request.
 class LevelEditorLevel : public Level {
   public:
-    explicit LevelEditorLevel(const xml::Element& levelXml) : Level(0, levelXml) {}
+    explicit LevelEditorLevel(const xml::Element& levelXml) : Level(0, levelXml, true) {}
 
     void changePause() override {}
-    bool isEditorTestLevel() const override { return true; }
 };

@@ -88,7 +88,7 @@ TEST(GameBlockCodes, AnEmptyOrUnknownCodeBuildsNothingWithOneMessage) {
     for (const char* code : {"", "METAL_BLOCK10", "metal_block1", "PLASTIC"}) {
         ReaderScene scene(level(block("1", code, 300, 200) + joint("RJOINT", "1", "2", 300, 200) +
                                 block("2", "METAL_BLOCK2", 300, 300)));
-        EXPECT_EQ(scene.byId("1"), scene.landscape.get()) << '"' << code << "\" makes no object";
+        EXPECT_EQ(scene.byId("1"), scene.landscape) << '"' << code << "\" makes no object";
         EXPECT_EQ(scene.world.bodies().size(), 2u) << "the ground and the metal block only";
         ASSERT_EQ(scene.as<GameBlock>("2")->joints().size(), 1u);
         EXPECT_EQ(scene.as<GameBlock>("2")->joints()[0].body2, scene.landscape->body) << "its id means the ground";

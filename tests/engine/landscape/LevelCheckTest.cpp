@@ -88,13 +88,14 @@ TEST(LevelCheck, HostileLevelsAreRefusedOrSkippedWithAClearMessage) {
         ASSERT_FALSE(faults.empty()) << c.what;
         EXPECT_EQ(faults[0].rfind(c.refused, 0), 0u) << c.what << ": " << faults[0];
         WorldScene scene;
+        const std::size_t bodies = scene.world.bodies().size();
         try {
-            Landscape reader(scene.screen->sprite, scene.objects(), *scene.level, level);
+            Landscape reader(scene.screen().sprite, scene.objects(), *scene.level, level);
             ADD_FAILURE() << c.what << ": built";
         } catch (const LevelXmlError& e) {
             EXPECT_EQ(std::string(e.what()).rfind(c.refused, 0), 0u) << c.what;
         }
-        EXPECT_TRUE(scene.world.bodies().empty()) << c.what;
+        EXPECT_EQ(scene.world.bodies().size(), bodies) << c.what;
         EXPECT_EQ(scene.objects().size(), 0u) << c.what;
     }
 }
@@ -117,7 +118,7 @@ TEST(LevelCheck, HugeDocumentsAreReadOrRefusedWithoutTrouble) {
     const xml::Element crowded = levelXml(many + "</LEVEL>");
     EXPECT_EQ(LevelCheck::faults(crowded), (std::vector<std::string>{"LEVEL: more than 5000 elements"}));
     WorldScene refused;
-    EXPECT_THROW(Landscape(refused.screen->sprite, refused.objects(), *refused.level, crowded), LevelXmlError);
+    EXPECT_THROW(Landscape(refused.screen().sprite, refused.objects(), *refused.level, crowded), LevelXmlError);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/Landscape.h"
 #include "engine/WorldScene.h"
-#include "platform/physics/PivotJoint.h"
 #include "platform/xml/Element.h"
 #include "platform/xml/Parser.h"
 
@@ -31,45 +30,32 @@ inline xml::Element levelXml(std::string_view text) {
     return xml::Parser::parse(text);
 }
 
-// The scene of WorldScene with a level read from level XML by the level reader.
+// The scene of WorldScene with its level read from level XML by the level reader, and the player's
+// hand on the stage.
 //
 //   ReaderScene scene(levelXml("<LEVEL><GAME_BLOCK id='1' type='WHEEL' x='100' y='100'/></LEVEL>"));
 //   auto* wheel = scene.as<GameBlock>("1");
 struct ReaderScene : WorldScene {
-    explicit ReaderScene(const xml::Element& level, int levelIndex = 0) : WorldScene(levelIndex) {
-        landscape = std::make_unique<Landscape>(screen->sprite, objects(), *this->level, level);
-    }
-    ~ReaderScene() {
-        if (level) level->destroy();
-        if (landscape) landscape->destroy();
-    }
+    explicit ReaderScene(const xml::Element& level, int levelIndex = 0)
+        : WorldScene(levelIndex, level), landscape(this->level->landscape.get()) {}
 
     GameObject* byId(std::string_view id) const { return landscape->getObjectById(id); }
     template <class T> T* as(std::string_view id) const { return dynamic_cast<T*>(byId(id)); }
 
-    // The level's drag hand takes hold of the object's body at a point of its own (its centre unless
-    // given), as a press on it does.
+    // The pointer goes to a point of the object (its centre unless given, in its own frame) and
+    // presses there: the level's drag hand takes hold of it.
     void grab(GameObject& o, physics::Vec2 at = {0, 0}) {
-        if (!level->hand) {
-            level->hand = physics::PivotJoint::create(world.staticBody(), nullptr, {0, 0}, {0, 0});
-            level->hand->setStiff(false);
-            world.addJoint(level->hand);
-        }
-        o.onHandConnect();
-        level->hand->setBodyB(o.body);
-        level->hand->setAnchorB(at);
-        level->hand->setAnchorA(o.body->localToWorld(at));
-        level->hand->setMaxForce(o.body->mass() * 100000.0 / 3);
-        level->hand->setFrequency(5);
-        level->hand->setActive(true);
+        const physics::Vec2 p = o.body->localToWorld(at);
+        stage->mouseMove(p.x, p.y);
+        stage->mouseDown(p.x, p.y);
     }
-    // The hand pulls towards a point.
-    void pull(physics::Vec2 to) { level->hand->setAnchorA(to); }
-    void letGo() { level->hand->setActive(false); }
+    // The pointer moves, and the hand pulls towards it.
+    void pull(physics::Vec2 to) { stage->mouseMove(to.x, to.y); }
+    void letGo() { stage->mouseUp(stage->mouseX(), stage->mouseY()); }
     void updates(int n) {
         for (int i = 0; i < n; ++i)
             update();
     }
 
-    std::unique_ptr<Landscape> landscape;
+    Landscape* landscape;
 };
