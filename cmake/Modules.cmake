@@ -160,7 +160,7 @@ function(guzzle_programs folder)
 endfunction()
 
 # guzzle_fuzzers(folder): one libFuzzer program per <folder>/*.cpp, linking the whole game, built into
-# <build>/<folder>/ (configure with GUZZLE_FUZZ and clang).
+# <build>/<folder>/ (configure with GUZZLE_FUZZ and clang). They may use the tests' scene helpers.
 function(guzzle_fuzzers folder)
   file(GLOB progs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
   foreach(p ${progs})
@@ -169,7 +169,7 @@ function(guzzle_fuzzers folder)
     set_target_properties(${folder}_${stem} PROPERTIES OUTPUT_NAME ${stem}
       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder})
     target_link_libraries(${folder}_${stem} PRIVATE guzzle_game)
-    target_include_directories(${folder}_${stem} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${folder}_${stem} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
     target_link_options(${folder}_${stem} PRIVATE -fsanitize=fuzzer)
   endforeach()
 endfunction()

@@ -45,6 +45,7 @@ TEST(Landscape, TheGroundIsAStaticBodyWithoutShapesThatIdsFallBackTo) {
 } // namespace
 
 #include "engine/BodyTypes.h"
+#include "engine/FakeKinds.h"
 #include "engine/blocks/GameBlock.h"
 #include "engine/landscape/LevelBuild.h"
 #include "engine/landscape/LevelKinds.h"
@@ -371,6 +372,107 @@ TEST(LandscapeLiquid, ALiquidRectangleIsCappedToTheStageAndIsNoObjectNorCountedL
     ReaderScene dry(levelXml("<LEVEL><WATER_BLOCK id='w' x='350' y='260' scaleX='1' scaleY='1'/></LEVEL>"));
     EXPECT_EQ(dry.objects().size(), 0u) << "without a liquid kind the rectangle waits, with a message";
     EXPECT_EQ(dry.landscape->messages().size(), 1u);
+}
+
+// A burnable that notes what it touches, and an attachable that counts its turns dynamic, as kinds.
+struct TouchingBurnable : FakeBurnable {
+    void addTouch(GameObject& o) override { touches.push_back(&o); }
+    std::vector<GameObject*> touches;
+};
+
+TEST(LandscapeJoints, TheAttachableEndMakesTheJointAndFirePassesAlongEveryJointButAPin) {
+    LevelKind burnable = thingKind(LevelPass::BOX, "BOX");
+    burnable.build = [](LevelBuild& b, const xml::Element& e) -> std::shared_ptr<GameObject> {
+        auto o = std::make_shared<TouchingBurnable>();
+        o->ids = {b.text(e, "id")};
+        o->body = WorldScene::boxBody(b.number(e, "x"), b.number(e, "y"));
+        GameObject::setObjectOf(*o->body, o.get());
+        GameObject::world->addBody(o->body);
+        return o;
+    };
+    LevelKind attachable = thingKind(LevelPass::SPIKES, "SPIKES");
+    attachable.build = [](LevelBuild& b, const xml::Element& e) -> std::shared_ptr<GameObject> {
+        auto o = std::make_shared<CountingAttachable>();
+        o->ids = {b.text(e, "id")};
+        o->body = WorldScene::boxBody(b.number(e, "x"), b.number(e, "y"), 20, 20, physics::BodyType::Static);
+        GameObject::setObjectOf(*o->body, o.get());
+        GameObject::world->addBody(o->body);
+        return o;
+    };
+    const LevelKinds::Entry boxes(burnable), spikes(attachable);
+    ReaderScene scene(levelXml(R"(<LEVEL>
+        <BOX id="a" x="100" y="100"/><BOX id="b" x="130" y="100"/><BOX id="c" x="160" y="100"/>
+        <SPIKES id="s" x="300" y="100"/>
+        <GAME_BLOCK id="g" type="METAL_BLOCK2" x="300" y="160"/>
+        <JOINT type="RJOINT" object1="a" object2="b" x="115" y="100"/>
+        <JOINT type="GLUE" object1="b" object2="c" x="145" y="100"/>
+        <JOINT type="MOTOR" object1="c" x="160" y="100"/>
+        <JOINT type="WJOINT" object1="g" object2="s" x="300" y="130"/>
+    </LEVEL>)"));
+    auto* a = scene.as<TouchingBurnable>("a");
+    auto* b = scene.as<TouchingBurnable>("b");
+    auto* c = scene.as<TouchingBurnable>("c");
+    ASSERT_TRUE(a && b && c);
+    EXPECT_EQ(a->touches, std::vector<GameObject*>{b});
+    EXPECT_EQ(b->touches, (std::vector<GameObject*>{a, c})) << "a joint of an unknown code passes fire all the same";
+    EXPECT_EQ(c->touches, std::vector<GameObject*>{b}) << "but a pin to the world does not";
+    EXPECT_EQ(b->joints().size(), 1u) << "and joins nothing";
+    auto* s = scene.as<CountingAttachable>("s");
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->joints().size(), 1u);
+    EXPECT_TRUE(s->joints()[0].clip) << "the attachable end made the weld, with its marker";
+    EXPECT_EQ(s->madeDynamic, 1);
+    EXPECT_FALSE(scene.byId("g")->joints()[0].clip);
+}
+
+TEST(LandscapeDefaults, AbsentAttributesReadAsTheirDefaultsAndOnlyTrueIsTrue) {
+    struct Case {
+        const char* element;
+        const char* attribute;
+        const char* value; // nullptr: absent
+        double number;
+    };
+    const Case numbers[] = {
+        {"GAME_BLOCK", "x", nullptr, 0}, {"GAME_BLOCK", "angle", "", 0}, {"CANDLE", "scaleX", nullptr, 1},
+        {"CANDLE", "scaleX", "", 0},     {"CANDLE", "scaleX", "-1", -1}, {"JOINT", "speed", nullptr, 0},
+        {"FIXTURE", "width", nullptr, 0}, {"WATER_BLOCK", "scaleY", "-0.5", -0.5},
+    };
+    for (const Case& c : numbers) {
+        xml::Element e(c.element);
+        if (c.value) e.setText(c.attribute, c.value);
+        EXPECT_EQ(LevelVocabulary::kind(c.element)[c.attribute].number(e), c.number)
+            << c.element << " " << c.attribute << "=" << (c.value ? c.value : "(absent)");
+    }
+    // The motor turns only for the exact text "true".
+    for (const auto& [text, driven] : {std::pair{"true", true}, std::pair{"TRUE", false}, std::pair{"1", false},
+                                       std::pair{"false", false}, std::pair{" true", false}}) {
+        ReaderScene scene(levelXml(joined({"<LEVEL><GAME_BLOCK id='w' type='WHEEL' x='100' y='100'/>",
+                                           "<JOINT type='MOTOR' object1='w' x='100' y='100' speed='2' motor='", text,
+                                           "'/></LEVEL>"})));
+        scene.updates(10);
+        EXPECT_EQ(std::abs(scene.byId("w")->body->angularVelocity()) > 1, driven) << '"' << text << '"';
+    }
+    // BOX_METAL without a sprite is the large box; BALL builds nothing.
+    ReaderScene scene(levelXml("<LEVEL><BOX_METAL id='m' x='100' y='100'/><BALL id='b'/></LEVEL>"));
+    EXPECT_EQ(scene.as<GameBlock>("m")->type, "METAL_BLOCK9");
+    EXPECT_EQ(scene.byId("b"), scene.landscape);
+    EXPECT_TRUE(scene.landscape->messages().empty());
+}
+
+TEST(LandscapeIds, AListOfIdsIsSplitAtBareCommas) {
+    ReaderScene scene(levelXml(R"(<LEVEL>
+        <GAME_BLOCK id="4" type="METAL_BLOCK2" x="100" y="100"/><GAME_BLOCK id="9" type="METAL_BLOCK2" x="200" y="100"/>
+        <GAME_BLOCK id=" 9" type="WHEEL" x="300" y="100"/>
+    </LEVEL>)"));
+    LevelBuild b(*scene.landscape, *scene.level, scene.objects(), scene.screen().sprite, scene.landscape->blockLayer);
+    GameObject* four = scene.byId("4");
+    GameObject* nine = scene.byId("9");
+    GameObject* spacedNine = scene.byId(" 9");
+    EXPECT_EQ(b.objectsByIds("4,9"), (std::vector<GameObject*>{four, nine}));
+    EXPECT_EQ(b.objectsByIds("9,4"), (std::vector<GameObject*>{nine, four})) << "in text order";
+    EXPECT_EQ(b.objectsByIds("4, 9"), (std::vector<GameObject*>{four, spacedNine})) << "the blank is part of the id";
+    EXPECT_EQ(b.objectsByIds("4,nothing,,"), (std::vector<GameObject*>{four}));
+    EXPECT_TRUE(b.objectsByIds("").empty());
 }
 
 } // namespace

@@ -12,13 +12,13 @@
 
 namespace {
 
-std::size_t countElements(const xml::Element& e, std::size_t limit) {
-    std::size_t n = 1;
+// Counts the element and its descendants into `n`, stopping once past `limit`.
+void countElements(const xml::Element& e, std::size_t& n, std::size_t limit) {
+    if (++n > limit) return;
     for (const xml::Element& c : e.children()) {
-        n += countElements(c, limit - std::min(n, limit));
-        if (n > limit) break;
+        countElements(c, n, limit);
+        if (n > limit) return;
     }
-    return n;
 }
 
 std::string quoted(const std::string& text) {
@@ -51,8 +51,9 @@ class ObjectModel {
                 if (!LevelKinds::makesObject(e)) continue;
                 if (kind && kind->looks > 0 && made >= kind->looks) continue;
                 ++made;
-                const bool fromFactory = kind && kind->builds && !kind->builds(e);
-                objects_.push_back({kind && !fromFactory && kind->staticBody, kind && !fromFactory && kind->weldMerges});
+                // What a Factory builds is another kind's object: no terrain, no block that merges.
+                const bool fromFactory = !kind || LevelKinds::builderFor(e) != &kind->build;
+                objects_.push_back({!fromFactory && kind->staticBody, !fromFactory && kind->weldMerges});
                 firstWithId_.try_emplace(id, objects_.size() - 1);
             }
         }
@@ -143,7 +144,9 @@ std::string LevelCheck::who(const xml::Element& element, std::size_t indexOfItsN
 
 std::vector<std::string> LevelCheck::faults(const xml::Element& level) {
     std::vector<std::string> faults;
-    if (countElements(level, MAX_ELEMENTS + 1) > MAX_ELEMENTS + 1) {
+    std::size_t elements = 0;
+    countElements(level, elements, MAX_ELEMENTS + 1);
+    if (elements > MAX_ELEMENTS + 1) {
         faults.push_back("LEVEL: more than " + std::to_string(MAX_ELEMENTS) + " elements");
         return faults;
     }
