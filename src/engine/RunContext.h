@@ -92,6 +92,9 @@ struct RunContext {
     // Tutorial flags of the object kinds, class-wide values the hints read: a plastic block has been
     // dragged (GameBlock::hasDrag).
     bool blockDragged = false;
+    // The next id an editor item takes (EditorObject::freeId): it grows for the whole run, through
+    // every editor built and every level loaded.
+    int editorFreeId = 0;
     // Development: an error thrown out of a level's update reaches the caller of the frame (a test
     // fails) instead of the frame loop's error trap rebuilding the level.
     bool strictLevelErrors = false;

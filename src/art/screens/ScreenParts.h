@@ -23,6 +23,12 @@ std::vector<SymbolDefinition> sharedScreenSymbols();
 std::vector<SymbolDefinition> outroSymbols();
 std::vector<SymbolDefinition> levelChooseSymbols();
 std::vector<SymbolDefinition> creditsSymbols();
-std::vector<SymbolDefinition> editorWorkbenchSymbols();
+std::vector<SymbolDefinition> editorSymbols();
+std::vector<SymbolDefinition> editorPanelSymbols();
+
+// A placeholder of the editor's art: a box of w x h at (x, y) named as the widget that the editor
+// puts in its place (EditorControlSlot, CONTROL_SLOT_SIZE square, scaled to the box).
+constexpr double CONTROL_SLOT_SIZE = 10;
+Layer controlSlot(std::string name, double x, double y, double w, double h);
 
 } // namespace art::screens

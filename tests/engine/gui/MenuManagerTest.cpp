@@ -97,7 +97,8 @@ TEST_F(MenuManagerTest, EachShowingOfTheEditorIsAFreshEditor) {
     EXPECT_EQ(game->numChildren(), 1);
     EXPECT_TRUE(displayed(*menus->editor));
 
-    // Its button leads back to the main menu.
+    // Once its open menu is closed for a new level, its button leads back to the main menu.
+    click(*menus->editor->openMenu->getChildByName("newL"));
     click(*child(*menus->editor, "menu"));
     EXPECT_EQ(calls, std::vector<std::string>{"loadMainMenu"});
     EXPECT_EQ(menus->currentMenu, std::shared_ptr<Menu>(menus->mainMenu));
