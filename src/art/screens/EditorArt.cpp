@@ -63,12 +63,6 @@ void add(std::vector<SymbolDefinition>& out, std::vector<SymbolDefinition> more)
         out.push_back(std::move(d));
 }
 
-Layer drawn(std::function<void(Graphics&)> draw) {
-    Layer l;
-    l.draw = [draw = std::move(draw)](Graphics& g, int) { draw(g); };
-    return l;
-}
-
 // The rotate handle: a round knob with a turning arrow round it.
 void rotateHandle(Graphics& g) {
     g.lineStyle(2, OUTLINE);
@@ -211,6 +205,12 @@ std::vector<SymbolDefinition> editorSymbols() {
         g.endFill();
     }));
     return out;
+}
+
+Layer drawn(std::function<void(Graphics&)> draw) {
+    Layer l;
+    l.draw = [draw = std::move(draw)](Graphics& g, int) { draw(g); };
+    return l;
 }
 
 Layer controlSlot(std::string name, double x, double y, double w, double h) {

@@ -59,12 +59,7 @@ const Caption CAPTIONS[] = {
     {"platforms", {"Platforms", "Plataf.", "Plateaux", "Plattform", "Платф."}},
 };
 
-struct Section {
-    const char* name;
-    std::array<const char*, 5> texts;
-};
-
-const Section SECTIONS[] = {
+const Caption SECTIONS[] = {
     {"item", {"Item", "Objeto", "Objet", "Objekt", "Объект"}},
     {"level", {"Level", "Nivel", "Niveau", "Level", "Уровень"}},
     {"blocks", {"Blocks", "Bloques", "Blocs", "Blöcke", "Блоки"}},
@@ -236,12 +231,6 @@ void terrainIcon(Graphics& g) {
     g.endFill();
 }
 
-Layer drawn(std::function<void(Graphics&)> draw) {
-    Layer l;
-    l.draw = [draw = std::move(draw)](Graphics& g, int) { draw(g); };
-    return l;
-}
-
 Layer placedIcon(const std::string& art, const std::string& name, double x, double y, double w, double h) {
     const double scale = std::min(1.0, 38 / std::max(w, h));
     return kit::instance(art, name, 1, 0, [x, y, scale](int) { return kit::at(x, y, 0, scale, scale); });
@@ -253,7 +242,7 @@ std::vector<SymbolDefinition> editorPanelSymbols() {
     std::vector<SymbolDefinition> out;
     for (const Caption& c : CAPTIONS)
         out.push_back(localizedCaption(std::string("EditorCaption_") + c.name, c.texts, CAPTION_W, CONTROL_H, 11, INK));
-    for (const Section& s : SECTIONS)
+    for (const Caption& s : SECTIONS)
         out.push_back(localizedCaption(std::string("EditorSection_") + s.name, s.texts, 200, 22, 14, INK));
     const std::pair<const char*, void (*)(Graphics&)> icons[] = {
         {"break_shape", breakIcon}, {"remove", removeIcon},   {"flip", flipIcon},

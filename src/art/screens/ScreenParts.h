@@ -1,10 +1,15 @@
 #pragma once
 #include "art/SymbolDefinition.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 // The groups of the screens' art, one per file, and a helper that places a symbol as a named child.
+namespace display {
+class Graphics;
+}
+
 namespace art::screens {
 
 Layer instance(std::string symbol, std::string instanceName, double x, double y, double scale = 1);
@@ -30,5 +35,7 @@ std::vector<SymbolDefinition> editorPanelSymbols();
 // puts in its place (EditorControlSlot, CONTROL_SLOT_SIZE square, scaled to the box).
 constexpr double CONTROL_SLOT_SIZE = 10;
 Layer controlSlot(std::string name, double x, double y, double w, double h);
+// A vector layer of one still drawing.
+Layer drawn(std::function<void(display::Graphics&)> draw);
 
 } // namespace art::screens
