@@ -138,7 +138,8 @@ endfunction()
 
 # guzzle_programs(folder): one program per <folder>/*.cpp, built into <build>/<folder>/.
 # A file named <module>_<what>.cpp links only guzzle_<module> (so a benchmark of one platform
-# module builds without the rest); any other file links the whole game.
+# module builds without the rest); any other file links the whole game. They may use the tests'
+# helpers for building a run (tests/engine/LevelRun.h).
 function(guzzle_programs folder)
   cmake_parse_arguments(M "" "" "EXTRA" ${ARGN})
   file(GLOB progs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
@@ -155,7 +156,7 @@ function(guzzle_programs folder)
     set_target_properties(${folder}_${stem} PROPERTIES OUTPUT_NAME ${stem}
       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder})
     target_link_libraries(${folder}_${stem} PRIVATE ${deps} ${M_EXTRA})
-    target_include_directories(${folder}_${stem} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${folder}_${stem} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   endforeach()
 endfunction()
 

@@ -1,11 +1,14 @@
 #include "GameProgram.h"
 
+#include "LevelFile.h"
 #include "Main.h"
 #include "Preloader.h"
 #include "SoundSynthesisWork.h"
 #include "StartupArtCache.h"
 #include "art/Library.h"
 #include "engine/GameConst.h"
+#include "engine/gui/PreloaderGeneratingMenu.h"
+#include "engine/level/GameLevel.h"
 #include "game/loader/PreRenderArtCache.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -19,8 +22,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iomanip>
 #include <iostream>
 #include <random>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -54,7 +59,7 @@ std::filesystem::path freshTempDir() {
 GameProgram::GameProgram(Config config)
     : config_(std::move(config)),
       stage_(std::make_shared<display::Stage>(GameConst::SCREEN_W, GameConst::SCREEN_H)),
-      random_(config_.headless ? HEADLESS_SEED : sys::Random::entropySeed()),
+      random_(config_.seed ? *config_.seed : config_.headless ? HEADLESS_SEED : sys::Random::entropySeed()),
       links_(config_.headless ? sys::Links([this](const std::string& url) {
           recordedLinks_.push_back(url);
           std::cout << "link not opened in a headless run: " << url << "\n";
@@ -96,6 +101,35 @@ GameProgram::GameProgram(Config config)
         *work_, workClock_, config_.headless ? 0.0 : WORK_BUDGET_MS,
         [this](std::shared_ptr<display::MovieClip> art) { return makeMain(std::move(art)); });
     stage_->addChild(preloader_);
+    if (config_.levelFile) startInLevel();
+}
+
+void GameProgram::startInLevel() {
+    preloader_->skipToMain();
+    Main* m = main();
+    if (!m) return;
+    // The pre-render runs to its end (one update headless, slices of 100 ms in the window).
+    while (m->preRenderScreen() && !m->preRenderScreen()->loaderDropped())
+        m->update();
+    m->initGame();
+    m->playLevel(config_.levelFile->index());
+}
+
+void GameProgram::noteOutcome() {
+    Main* m = main();
+    if (!config_.levelFile || !m || !m->level) return;
+    const Level& level = *m->level;
+    outcome_.won = level.isWin();
+    outcome_.lost = !outcome_.won && level.isLost();
+    outcome_.score = level.score;
+    outcome_.stars = outcome_.won ? level.starAmount() : 0;
+}
+
+std::string GameProgram::resultLine(const LevelOutcome& o) {
+    std::ostringstream line;
+    line << "level result: " << (o.won ? "won" : o.lost ? "lost" : "unfinished") << ", score " << std::fixed
+         << std::setprecision(1) << o.score << ", stars " << o.stars;
+    return line.str();
 }
 
 GameProgram::~GameProgram() {
@@ -118,6 +152,11 @@ std::shared_ptr<Main> GameProgram::makeMain(std::shared_ptr<display::MovieClip> 
             return std::make_unique<sys::LocalStore>(dir, name);
         };
     s.createAnalytics = [] { return std::make_unique<sys::OfflineAnalytics>(); };
+    if (auto file = config_.levelFile)
+        s.createLevel = [file](int index) -> std::shared_ptr<Level> {
+            if (const xml::Element* level = file->levelOf(index)) return std::make_shared<GameLevel>(index, *level);
+            return std::make_shared<GameLevel>(index);
+        };
     // Headless runs slice the pre-render on the frame clock, which stands still within a frame: the
     // whole pre-render then runs in one frame, the same way every run.
     const sys::Clock* budgetClock =
@@ -139,6 +178,7 @@ Main* GameProgram::main() const {
 }
 
 void GameProgram::frame(double nowMs) {
+    noteOutcome();
     const double dt = lastFrameMs_ < 0 ? 0.0 : std::max(0.0, nowMs - lastFrameMs_);
     lastFrameMs_ = nowMs;
     const auto target = static_cast<std::int64_t>(std::llround(nowMs));
@@ -150,6 +190,10 @@ void GameProgram::frame(double nowMs) {
 }
 
 bool GameProgram::shutdown() {
+    if (config_.levelFile) {
+        noteOutcome();
+        std::cout << resultLine(outcome_) << "\n";
+    }
     Main* m = main();
     return !(m && m->gameStarted()) || m->saveData();
 }

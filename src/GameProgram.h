@@ -11,11 +11,14 @@
 #include "platform/system/VirtualClock.h"
 #include "platform/tween/TweenEngine.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class LevelFile;
 class Main;
 class Preloader;
 class SoundSynthesisWork;
@@ -40,6 +43,17 @@ class GameProgram : public app::Program {
         // Where the progress record is kept; empty: SDL's folder for this user's data (a folder of
         // its own in the temporary folder for headless runs, removed at the end).
         std::filesystem::path dataDir;
+        // Start in this level instead of at the loader screen, and end with its result line.
+        std::shared_ptr<const LevelFile> levelFile;
+        // The seed of the run's random source; none: a fixed one headless, a fresh one in the window.
+        std::optional<std::uint64_t> seed;
+    };
+
+    // How the level played from a file stands: the last seen while it existed.
+    struct LevelOutcome {
+        bool won = false, lost = false;
+        double score = 0;
+        int stars = 0;
     };
 
     explicit GameProgram(Config config);
@@ -47,7 +61,8 @@ class GameProgram : public app::Program {
 
     display::Stage& stage() override { return *stage_; }
     void frame(double nowMs) override;
-    // Writes the progress record, once the game has read it; false when that failed.
+    // Writes the progress record, once the game has read it; false when that failed. A run started in
+    // a level prints its result line on standard output: won, lost or unfinished, the score, the stars.
     bool shutdown() override;
     void useNativeCursors(app::NativeCursors* cursors) override;
 
@@ -55,9 +70,15 @@ class GameProgram : public app::Program {
     const std::filesystem::path& dataDir() const { return dataDir_; }
     // Headless runs open no links: each address asked for is kept here and printed on standard output.
     const std::vector<std::string>& recordedLinks() const { return recordedLinks_; }
+    const LevelOutcome& levelOutcome() const { return outcome_; }
+    // "level result: won, score 12.3, stars 3" (lost, or unfinished while neither).
+    static std::string resultLine(const LevelOutcome& outcome);
 
   private:
     std::shared_ptr<Main> makeMain(std::shared_ptr<display::MovieClip> loaderArt);
+    // Past the loader, the pre-render and the splash, into the level of the file.
+    void startInLevel();
+    void noteOutcome();
 
     Config config_;
     std::filesystem::path dataDir_;
@@ -82,4 +103,5 @@ class GameProgram : public app::Program {
     std::unique_ptr<SoundSynthesisWork> work_;
     std::shared_ptr<Preloader> preloader_;
     double lastFrameMs_ = -1;
+    LevelOutcome outcome_;
 };

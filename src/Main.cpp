@@ -307,19 +307,34 @@ void Main::loadMainMenuFromMenu(display::Event*) {
     menuMusic();
 }
 
-void Main::loadIntroMenu(display::Event*) {
+void Main::makeSoundManager() {
     tween::TweenEngine* tweens = RunContext::current().tweens;
-    if (!soundManager_ && services_.mixer && tweens) {
-        soundManager_ = std::make_unique<SoundManager>(
-            *services_.mixer, *tweens, [](int n) { return GameConst::getInt(n); }, art::Library::instance());
-        // The effects toggle reaches the objects of the running level through it.
-        soundManager_->setSoundChangeHandler([](bool on) {
-            if (Level::instance) Level::instance->onSoundChange(on);
-        });
-    }
+    if (soundManager_ || !services_.mixer || !tweens) return;
+    soundManager_ = std::make_unique<SoundManager>(
+        *services_.mixer, *tweens, [](int n) { return GameConst::getInt(n); }, art::Library::instance());
+    // The effects toggle reaches the objects of the running level through it.
+    soundManager_->setSoundChangeHandler([](bool on) {
+        if (Level::instance) Level::instance->onSoundChange(on);
+    });
+}
+
+void Main::loadIntroMenu(display::Event*) {
+    makeSoundManager();
     clearLevel();
     if (menuManager) showMenu(menuManager->introMenu);
     menuMusic();
+}
+
+void Main::playLevel(int levelIndex) {
+    // The splash gives way at once, without leading on to the intro as its end does.
+    if (menuManager && menuManager->zentoraMenu && menuManager->currentMenu == menuManager->zentoraMenu) {
+        menuManager->zentoraMenu->destroy();
+        menuManager->currentMenu.reset();
+        if (cursorManager_) cursorManager_->setState(CursorManager::STATIC);
+    }
+    makeSoundManager();
+    menuMusic();
+    loadLevel(levelIndex);
 }
 
 void Main::loadOutroMenu(display::Event*) {

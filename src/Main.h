@@ -76,6 +76,9 @@ class Main : public display::Sprite, public Navigation, public GameProgress {
     void loadMainMenu(display::Event* = nullptr) override;
     void loadMainMenuFromMenu(display::Event* = nullptr) override;
     void loadIntroMenu(display::Event* = nullptr) override;
+    // Straight into a level, once the game has started (a level played from a file): the sound manager
+    // and the sound toggles as the intro would make them, then loadLevel, which closes the splash.
+    void playLevel(int levelIndex);
     void loadOutroMenu(display::Event* = nullptr) override;
     void loadLevelChooseMenu(display::Event* = nullptr) override;
     void loadAchievementMenu(display::Event* = nullptr) override;
@@ -111,6 +114,7 @@ class Main : public display::Sprite, public Navigation, public GameProgress {
     void updateLevel();
     void levelFailed(const std::string& what);
     void menuMusic();
+    void makeSoundManager();
     void showMenu(std::shared_ptr<class Menu> menu);
 
     MainServices services_;

@@ -75,6 +75,12 @@ void Preloader::onFrame() {
     continue_->setVisible(true);
 }
 
+void Preloader::skipToMain() {
+    while (!work_.finished())
+        work_.step();
+    onContinue();
+}
+
 void Preloader::onContinue() {
     if (main_) return;
     continue_->setVisible(false);

@@ -32,6 +32,10 @@ class Preloader : public display::Sprite {
     // The bar's frame for a share of the work done: 1 + floor(100 * share), at most 100.
     static int barFrame(int done, int total);
 
+    // Does the rest of the start-up work at once and goes on as the continue button's click does,
+    // making Main (a level played from a file starts without waiting for a click).
+    void skipToMain();
+
     const std::shared_ptr<display::MovieClip>& art() const { return art_; }
     const std::shared_ptr<Main>& main() const { return main_; }
 

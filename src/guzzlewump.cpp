@@ -1,4 +1,5 @@
 #include "GameProgram.h"
+#include "LevelFile.h"
 #include "platform/app/DemoProgram.h"
 #include "platform/app/HeadlessDriver.h"
 #include "platform/app/Options.h"
@@ -31,6 +32,15 @@ int main(int argc, char** argv) {
         GameProgram::Config config;
         config.headless = options.headless;
         config.muted = options.muted;
+        config.seed = options.seed;
+        if (!options.levelFile.empty()) {
+            LevelFile::Result level = LevelFile::read(options.levelFile, options.levelIndex);
+            if (!level.error.empty()) {
+                std::fprintf(stderr, "%s\n", level.error.c_str());
+                return 2;
+            }
+            config.levelFile = level.file;
+        }
         program = std::make_unique<GameProgram>(config);
     }
     if (options.headless) return app::runHeadless(*program, options, std::cout);

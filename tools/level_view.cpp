@@ -11,7 +11,7 @@
 #include "engine/DynamicGameObject.h"
 #include "engine/GameObject.h"
 #include "engine/JointTypes.h"
-#include "engine/RunContext.h"
+#include "engine/LevelRun.h"
 #include "engine/Screen.h"
 #include "engine/explosive/ExplosionManager.h"
 #include "engine/level/Level.h"
@@ -21,17 +21,10 @@
 #include "game/loader/GameDataStore.h"
 #include "game/loader/PreRenderArtCache.h"
 #include "platform/app/StageSurface.h"
-#include "platform/display/Sprite.h"
-#include "platform/display/Stage.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Shape.h"
 #include "platform/physics/World.h"
-#include "platform/system/Random.h"
 #include "platform/system/SteadyClock.h"
-#include "platform/system/TimerService.h"
-#include "platform/system/VirtualClock.h"
-#include "platform/tween/TweenEngine.h"
-#include "platform/xml/Element.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -75,18 +68,10 @@ int main(int argc, char** argv) {
         cache.dropLoader();
         cache.initBds();
 
-        sys::VirtualClock clock;
-        sys::TimerService timers(clock);
-        tween::TweenEngine tweens;
-        sys::Random random(5);
-        physics::World world;
-        auto stage = std::make_shared<display::Stage>(700, 525);
-        auto main = std::make_shared<display::Sprite>();
-        stage->addChild(main);
-        RunContext::Scope run({.timers = &timers, .tweens = &tweens, .random = &random, .stage = main.get(),
-                               .world = &world});
+        LevelRun run;
+        physics::World& world = run.world;
         ExplosionManager explosions;
-        Level level(levelIndex, xml::Element("LEVEL"));
+        Level level(levelIndex, LevelRun::level());
         Screen& screen = *level.screen;
 
         auto floor = physics::Body::create(physics::BodyType::Static, {350, FLOOR_Y + 20});
@@ -105,21 +90,19 @@ int main(int argc, char** argv) {
         block(level, world, GameDataStore::monsters[0][0], 200, FLOOR_Y - 40, Renderer::MONSTERS);
 
         for (int i = 0; i < 20; ++i) {
-            tweens.update(1.0 / 30);
+            run.tweens.update(1.0 / 30);
             explosions.update();
             level.update();
         }
         explosions.add(380, FLOOR_Y - 40, 120);
         screen.shake(10, 6);
         for (int i = 0; i < after; ++i) {
-            clock.advance(33);
-            timers.update();
-            tweens.update(1.0 / 30);
+            run.frame();
             explosions.update();
             level.update();
         }
         app::StageSurface surface(700, 525);
-        surface.render(*stage);
+        surface.render(*run.stage);
         const std::string error = surface.writePng(argv[1]);
         if (!error.empty()) {
             std::fprintf(stderr, "%s\n", error.c_str());

@@ -64,6 +64,18 @@ Level::Level(int levelIndex, const xml::Element& levelXml, bool editorTestLevel)
     starTime = readStarTime(levelXml);
     // 4. This is the level now.
     run.level = this;
+    try {
+        build(levelIndex, levelXml);
+    } catch (...) {
+        // A level that cannot be built (level XML the reader refuses) leaves nothing behind: no view
+        // on the display, no body in the world, no current level.
+        destroy();
+        throw;
+    }
+}
+
+void Level::build(int levelIndex, const xml::Element& levelXml) {
+    RunContext& run = RunContext::current();
     // 5, 6. The view, and the object bases' level statics.
     view_ = std::make_shared<display::Sprite>();
     screen = std::make_unique<Screen>(view_, levelIndex);

@@ -158,6 +158,8 @@ class Level {
     virtual void loadNextLevelMenu();
 
   private:
+    // Steps 5 to 12 of the construction.
+    void build(int levelIndex, const xml::Element& levelXml);
     void objectPass();
     void moveHand();
     void listen();

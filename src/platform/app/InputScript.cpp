@@ -1,19 +1,14 @@
 #include "platform/app/InputScript.h"
 
 #include "platform/display/Keyboard.h"
+#include "platform/system/RegularFile.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <sstream>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace app {
 namespace {
@@ -178,35 +173,13 @@ InputScriptResult parseInputScript(const std::string& text) {
 }
 
 InputScriptResult readInputScriptFile(const std::string& path) {
+    sys::RegularFileText file = sys::readRegularFile(path, InputScriptLimits::MAX_BYTES, "the input script");
     InputScriptResult result;
-    auto fail = [&](const std::string& message) {
-        result.error = path + ": " + message;
+    if (!file.error.empty()) {
+        result.error = path + ": " + file.error;
         return result;
-    };
-    // Without blocking, so that a pipe with no writer is refused below instead of waiting for one.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return fail(std::string("cannot open the input script: ") + std::strerror(errno));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        return fail(std::string("cannot read the input script: ") + std::strerror(errno));
-    if (!S_ISREG(info.st_mode)) return fail("the input script is not a regular file");
-    const std::size_t limit = InputScriptLimits::MAX_BYTES;
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return fail(std::string("cannot read the input script: ") + std::strerror(errno));
-        if (n == 0) break;
-        if (text.size() + std::size_t(n) > limit)
-            return fail("the input script is larger than " + std::to_string(limit) + " bytes");
-        text.append(buffer, std::size_t(n));
     }
-    result = parseInputScript(text);
+    result = parseInputScript(file.text);
     if (!result.error.empty()) result.error = path + ": " + result.error;
     return result;
 }

@@ -13,6 +13,14 @@ bool parseCount(const std::string& text, int& out) {
     return true;
 }
 
+bool parseSeed(const std::string& text, std::uint64_t& out) {
+    std::uint64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return false;
+    out = value;
+    return true;
+}
+
 } // namespace
 
 OptionsResult parseOptions(const std::vector<std::string>& args) {
@@ -61,10 +69,21 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
                 if (comma == std::string::npos) break;
                 start = comma + 1;
             }
+        } else if (a == "--level-file") {
+            if (!value(o.levelFile) || o.levelFile.empty()) return fail("--level-file needs a file");
+        } else if (a == "--level") {
+            int n = 0;
+            if (!value(v) || !parseCount(v, n)) return fail("--level needs a whole number from 0");
+            o.levelIndex = n;
+        } else if (a == "--seed") {
+            std::uint64_t seed = 0;
+            if (!value(v) || !parseSeed(v, seed)) return fail("--seed needs a whole number from 0");
+            o.seed = seed;
         } else {
             return fail("unknown option " + a);
         }
     }
+    if (o.levelIndex && o.levelFile.empty()) return fail("--level picks a level of a --level-file");
     return result;
 }
 
@@ -72,6 +91,7 @@ std::string usageText() {
     return "usage: guzzlewump [--demo] [--mute]\n"
            "       guzzlewump --headless [--demo] [--script FILE] [--frames N] [--png-at N[,N...]]\n"
            "                  [--png-every K] [--out DIR]\n"
+           "       guzzlewump [--headless ...] --level-file FILE [--level N] [--seed S]\n"
            "  --headless     run without a window on a virtual clock (each frame is 1000/30 ms)\n"
            "  --script FILE  replay input: lines of `FRAME move|down|up X Y`, `FRAME wheel X Y DELTA`,\n"
            "                 `FRAME keydown|keyup KEY`, `FRAME type TEXT`, `FRAME focus in|out`; # comments\n"
@@ -80,7 +100,13 @@ std::string usageText() {
            "  --png-every K  write every K-th frame\n"
            "  --out DIR      folder for PNG frames (default ./out)\n"
            "  --demo         the display showcase scene instead of the game\n"
-           "  --mute         open no audio device\n";
+           "  --mute         open no audio device\n"
+           "  --level-file FILE  start in a level: FILE holds a LEVELS document (the level of index\n"
+           "                 N is its N-th LEVEL) or a single LEVEL element (played as index N);\n"
+           "                 the script's frames count from the level's first update, and the run\n"
+           "                 ends with one line: won or lost, the score and the stars\n"
+           "  --level N      the level index (default 0)\n"
+           "  --seed S       the seed of everything random (the looks, the liquid's jitter, ...)\n";
 }
 
 } // namespace app

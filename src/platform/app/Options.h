@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ struct Options {
     std::string outDir = "out";   // --out DIR
     std::optional<int> frames;    // --frames N: stop after N frames (headless default 300)
     bool muted = false;           // --mute: no audio device
+    std::string levelFile;        // --level-file FILE: start in a level of this document
+    std::optional<int> levelIndex;        // --level N: which one (the document's N-th LEVEL)
+    std::optional<std::uint64_t> seed;    // --seed S: the random source's seed
 };
 
 struct OptionsResult {

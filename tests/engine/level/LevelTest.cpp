@@ -375,6 +375,21 @@ TEST(Level, ALiquidBlockPutsFourDropsOnEachPointOfA20PxGrid) {
     Level::makeDrop = nullptr;
 }
 
+TEST(Level, ALevelThatCannotBeBuiltLeavesNothingBehind) {
+    LevelRun run;
+    RunContext::current().makeStatusBar = []() -> std::shared_ptr<LevelScreenObject> {
+        throw std::runtime_error("the status bar's art is missing");
+    };
+    EXPECT_THROW(Level(4, LevelRun::level()), std::runtime_error);
+    EXPECT_EQ(Level::instance, nullptr);
+    EXPECT_EQ(Screen::instance, nullptr);
+    EXPECT_EQ(GameObject::gameObjects, nullptr);
+    EXPECT_EQ(run.main->numChildren(), 0) << "no view left on the display";
+    EXPECT_TRUE(run.world.bodies().empty());
+    EXPECT_TRUE(run.world.joints().empty());
+    run.frames(30);
+}
+
 TEST_F(LevelTest, TheTeardownTakesEverythingDownOnce) {
     WorldScene scene;
     auto& level = *scene.level;

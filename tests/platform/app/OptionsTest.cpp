@@ -16,10 +16,25 @@ TEST(Options, HeadlessForm) {
     EXPECT_EQ(o.scriptPath, "s.txt");
 }
 
+TEST(Options, APlayedLevel) {
+    auto r = app::parseOptions({"--headless", "--level-file", "levels.xml", "--level", "12", "--seed",
+                                "18446744073709551615"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.levelFile, "levels.xml");
+    EXPECT_EQ(r.options.levelIndex, 12);
+    EXPECT_EQ(r.options.seed, 18446744073709551615ULL);
+    auto plain = app::parseOptions({"--level-file", "one.xml"});
+    ASSERT_EQ(plain.error, "");
+    EXPECT_FALSE(plain.options.levelIndex);
+    EXPECT_FALSE(plain.options.seed);
+}
+
 TEST(Options, Errors) {
     for (auto args : std::vector<std::vector<std::string>>{
              {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--png-at", "1,,2"}, {"--png-every", "0"},
-             {"--bogus"}, {"--out", ""}}) {
+             {"--bogus"}, {"--out", ""}, {"--level-file"}, {"--level-file", "a.xml", "--level", "-1"},
+             {"--level", "3"}, {"--level-file", "a.xml", "--seed", "-4"},
+             {"--level-file", "a.xml", "--seed", "18446744073709551616"}, {"--level-file", "a.xml", "--seed", ""}}) {
         EXPECT_NE(app::parseOptions(args).error, "") << args[0];
     }
 }
