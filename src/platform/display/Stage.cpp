@@ -11,6 +11,12 @@
 namespace display {
 namespace {
 
+// Empties a list when the scope ends, however it ends.
+template <class List> struct ClearOnExit {
+    List& list;
+    ~ClearOnExit() { list.clear(); }
+};
+
 constexpr double CURVE_TOLERANCE = 0.25;
 
 void addTree(const DisplayObjectContainer& c, std::vector<std::shared_ptr<DisplayObject>>& out) {
@@ -70,16 +76,20 @@ void Stage::advanceFrame() {
     }
     std::erase_if(hooks_, [](const FrameHook& h) { return !h.fn; });
 
-    onStage(frameObjects_);
-    for (auto& o : frameObjects_)
-        if (o->stage() == this) o->stepFrame();
-    frameObjects_.clear();
-
+    {
+        // Cleared also when a step throws: the list holds the objects (the stage among them) alive.
+        ClearOnExit clear{frameObjects_};
+        onStage(frameObjects_);
+        for (auto& o : frameObjects_)
+            if (o->stage() == this) o->stepFrame();
+    }
     broadcast(Event::ENTER_FRAME);
 }
 
 void Stage::broadcast(const char* type) {
     EventBroadcast::collect(type, frameListeners_);
+    // Cleared also when a listener throws, or the stage would keep itself alive through the list.
+    ClearOnExit clear{frameListeners_};
     for (auto& d : frameListeners_) {
         if (d.get() != this) {
             auto* o = dynamic_cast<DisplayObject*>(d.get());
@@ -88,7 +98,6 @@ void Stage::broadcast(const char* type) {
         Event e(type);
         d->dispatchEvent(e);
     }
-    frameListeners_.clear();
 }
 
 void Stage::render(cairo_t* cr) {

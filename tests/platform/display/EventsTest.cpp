@@ -69,6 +69,27 @@ TEST(Events, ThrowingListenerLeavesTheDispatcherUsable) {
     EXPECT_EQ(later, 1);
 }
 
+TEST(Events, AFrameThatThrowsLetsGoOfTheObjectsItWasStepping) {
+    // An error escaping a frame or a focus change must not leave the stage holding itself alive.
+    for (const char* type : {Event::ENTER_FRAME, Event::DEACTIVATE}) {
+        auto stage = std::make_shared<Stage>();
+        auto child = std::make_shared<Sprite>();
+        stage->addChild(child);
+        stage->addEventListener(type, [](Event&) { throw std::runtime_error("a level failed"); });
+        child->addEventListener(type, [](Event&) {});
+        if (std::string(type) == Event::ENTER_FRAME)
+            EXPECT_THROW(stage->advanceFrame(), std::runtime_error);
+        else
+            EXPECT_THROW(stage->deactivate(), std::runtime_error);
+        std::weak_ptr<Stage> left = stage;
+        std::weak_ptr<Sprite> leftChild = child;
+        stage.reset();
+        child.reset();
+        EXPECT_TRUE(left.expired()) << type;
+        EXPECT_TRUE(leftChild.expired()) << type;
+    }
+}
+
 TEST(Events, KeysGoToTheFocusAndBubbleToTheStage) {
     Stage stage;
     auto panel = std::make_shared<Sprite>();
