@@ -92,6 +92,11 @@ struct RunContext {
     // Tutorial flags of the object kinds, class-wide values the hints read: a plastic block has been
     // dragged (GameBlock::hasDrag).
     bool blockDragged = false;
+    // The monsters' class-wide values, which each level starts afresh: how many of its monsters
+    // started waving (Monster::giveUpCount), and whether one has swallowed a drop (Monster::hasFeed,
+    // which the hints read).
+    int monsterGiveUpCount = 0;
+    bool monsterFed = false;
     // The next id an editor item takes (EditorObject::freeId): it grows for the whole run, through
     // every editor built and every level loaded.
     int editorFreeId = 0;

@@ -86,7 +86,8 @@ class FakeMonster : public DynamicGameObject, public MonsterContact {
     bool isHungry() const override { return true; }
     bool isOnDeath() const override { return dying > 0; }
     void addWater() override {}
-    void setLightTouch(GameObject*) override {}
+    void addLightTouch(GameObject&) override {}
+    void removeLightTouch(GameObject&) override {}
     void prepareToDeath() override { ++dying; }
     void addFireTouch(GameObject&) override {}
     void removeFireTouch(GameObject&) override {}

@@ -113,6 +113,10 @@ TEST(LandscapeReading, KindsAreBuiltInTheFixedOrderWhateverTheDocumentOrder) {
 }
 
 TEST(LandscapeReading, AKindNotBuiltYetIsSkippedWithOneMessageAndJointsToItWait) {
+    // Kinds described but not built: stand-ins without a build hide the real ones.
+    LevelKind monster = thingKind(LevelPass::BARREL, "BARREL"), candle = thingKind(LevelPass::CANDLE, "CANDLE");
+    monster.build = candle.build = nullptr;
+    const LevelKinds::Entry unbuiltMonster(monster), unbuiltCandle(candle);
     ReaderScene scene(levelXml(R"(<LEVEL>
         <BARREL id="m1" x="10" y="10"/><BARREL id="m2" x="20" y="10"/><CANDLE id="c" x="30" y="10"/>
         <GAME_BLOCK id="g" x="400" y="100" type="METAL_BLOCK2"/>

@@ -16,12 +16,13 @@
 // What a level needs of the run, for a test: the services on a virtual clock (timers, tweens, a
 // seeded random source), one physics world with the game's gravity, and a stage holding the main
 // container that level views go into. Installed in the run's context for the object's lifetime.
+// The random source starts from `seed`.
 struct LevelRun {
     static constexpr double FRAME_MS = 1000.0 / 30;
 
-    LevelRun()
+    explicit LevelRun(std::uint64_t seed = 7)
         : stage(std::make_shared<display::Stage>(700, 525)), main(std::make_shared<display::Sprite>()),
-          random(7), run(context()) {
+          random(seed), run(context()) {
         stage->addChild(main);
     }
 

@@ -23,8 +23,9 @@
 //   scene.update();                    // the end test, step, object pass, frame pass, drag hand
 //   scene.frame();                     // timers and tweens
 template <class L = Level> struct BasicWorldScene : LevelRun {
-    explicit BasicWorldScene(int levelIndex = 0, const xml::Element& levelXml = LevelRun::level())
-        : level(std::make_unique<L>(levelIndex, levelXml)) {}
+    explicit BasicWorldScene(int levelIndex = 0, const xml::Element& levelXml = LevelRun::level(),
+                             std::uint64_t seed = 7)
+        : LevelRun(seed), level(std::make_unique<L>(levelIndex, levelXml)) {}
 
     ~BasicWorldScene() {
         if (level) level->destroy();

@@ -13,8 +13,11 @@ class MonsterContact {
     virtual bool isOnDeath() const = 0;
     // One drop has reached the mouth.
     virtual void addWater() = 0;
-    // The electric arc touching the monster, or none when the touch ends.
-    virtual void setLightTouch(GameObject* arc) = 0;
+    // An electric arc's band begins, or ends, a contact with the monster. Several bands may touch at
+    // once, each through several contacts; the monster stays touched by a band until its last
+    // contact with it has ended.
+    virtual void addLightTouch(GameObject& arc) = 0;
+    virtual void removeLightTouch(GameObject& arc) = 0;
     // Starts dying.
     virtual void prepareToDeath() = 0;
     // A burnable that is not burning touches the monster, or stops touching it.

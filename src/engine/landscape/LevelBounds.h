@@ -18,4 +18,7 @@ inline constexpr double MAX_DENSITY = 1000;
 inline constexpr double MAX_FRICTION = 100;
 // A motor's rate, in radians per second either way.
 inline constexpr double MOTOR_RATE = 1000;
+// Drops: what a liquid source holds, what a monster must eat (at one drop an update, ten thousand
+// pour for more than five minutes).
+inline constexpr double AMOUNT = 10000;
 } // namespace LevelBounds

@@ -157,16 +157,16 @@ void CollisionRules::electroFireCallback(const Interaction& i) {
     if (arc && burnable && !burnable->isDestroyed()) arc->addFireTouch(*burnable);
 }
 
-// 5. A monster touched by the arc.
+// 5. A monster touched by the arc: it notes the band, so that it dies while the band is on.
 void CollisionRules::electroMonsterCallback(const Interaction& i) {
     auto* monster = secondAs<MonsterContact>(i);
-    if (GameObject* arc = first(i); arc && monster) monster->setLightTouch(arc);
+    if (GameObject* arc = first(i); arc && monster) monster->addLightTouch(*arc);
 }
 
-// 6. The arc no longer touches the monster.
+// 6. The arc no longer touches the monster: it forgets that band (and only that one).
 void CollisionRules::electroMonsterEndCallback(const Interaction& i) {
     auto* monster = secondAs<MonsterContact>(i);
-    if (first(i) && monster) monster->setLightTouch(nullptr);
+    if (GameObject* arc = first(i); arc && monster) monster->removeLightTouch(*arc);
 }
 
 // 7. The arc forgets a burnable that no longer touches it.

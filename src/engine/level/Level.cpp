@@ -57,6 +57,8 @@ Level::Level(int levelIndex, const xml::Element& levelXml, bool editorTestLevel)
     if (!world) throw std::logic_error("Level: the run has no physics world");
     RunContext& run = RunContext::current();
     // 1. The per-level statics of the object kinds start afresh here (each kind adds its own).
+    run.monsterGiveUpCount = 0;
+    run.monsterFed = false;
     // 2. The remembered looks: one list per level index, for the whole run.
     if (run.levelMonsters.empty()) run.levelMonsters.assign(GameConst::numberOfLevels, {});
     if (run.levelProfessors.empty()) run.levelProfessors.assign(GameConst::numberOfLevels, {});

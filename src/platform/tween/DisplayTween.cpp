@@ -6,6 +6,20 @@ namespace tween {
 
 using display::DisplayObject;
 
+namespace {
+
+ColourTransform toTween(const raster::ColorTransform& c) {
+    return {c.redMultiplier, c.greenMultiplier, c.blueMultiplier, c.alphaMultiplier,
+            c.redOffset,     c.greenOffset,     c.blueOffset,     c.alphaOffset};
+}
+
+raster::ColorTransform fromTween(const ColourTransform& c) {
+    return {c.redMultiplier, c.greenMultiplier, c.blueMultiplier, c.alphaMultiplier,
+            c.redOffset,     c.greenOffset,     c.blueOffset,     c.alphaOffset};
+}
+
+} // namespace
+
 DisplayTween::DisplayTween(const std::shared_ptr<DisplayObject>& object, double durationSeconds)
     : TweenDef(Target(object), durationSeconds), object_(object.get()) {}
 
@@ -42,6 +56,20 @@ DisplayTween& DisplayTween::rotation(double endDegrees) {
 DisplayTween& DisplayTween::alpha(double end) {
     DisplayObject* o = object_;
     to([o] { return o->alpha(); }, [o](double v) { o->setAlpha(v); }, end);
+    return *this;
+}
+
+DisplayTween& DisplayTween::tint(std::uint32_t rgb, double amount) {
+    DisplayObject* o = object_;
+    TweenDef::tint([o] { return toTween(o->colorTransform()); },
+                   [o](const ColourTransform& c) { o->setColorTransform(fromTween(c)); }, rgb, amount);
+    return *this;
+}
+
+DisplayTween& DisplayTween::removeTint() {
+    DisplayObject* o = object_;
+    TweenDef::removeTint([o] { return toTween(o->colorTransform()); },
+                         [o](const ColourTransform& c) { o->setColorTransform(fromTween(c)); });
     return *this;
 }
 

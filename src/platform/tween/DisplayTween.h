@@ -2,6 +2,7 @@
 
 #include "platform/tween/TweenDef.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace display {
@@ -30,6 +31,9 @@ class DisplayTween : public TweenDef {
     DisplayTween& scale(double end) { return scaleX(end).scaleY(end); }
     DisplayTween& rotation(double endDegrees);
     DisplayTween& alpha(double end);
+    // Tints the object's colour transform towards rgb (0xRRGGBB) by amount, or back to neutral.
+    DisplayTween& tint(std::uint32_t rgb, double amount = 1);
+    DisplayTween& removeTint();
 
   private:
     display::DisplayObject* object_; // only touched through the engine, which checks liveness first

@@ -75,7 +75,7 @@ TEST(LevelCheck, HostileLevelsAreRefusedOrSkippedWithAClearMessage) {
         {"an unknown block code", "<GAME_BLOCK id='g' type='GOLD_BLOCK' x='1' y='1'/>", ""},
         {"an unknown element", "<SPACESHIP id='s' x='abc'/>", ""},
         {"a joint of an unknown code", metal + "<JOINT type='GLUE' object1='m' object2='m' x='0' y='0'/>", ""},
-        {"a kind not built yet", "<BARREL id='b' x='abc'/>", ""},
+        {"a monster at no number", "<BARREL id='b' x='abc'/>", "BARREL id=\"b\": x \"abc\" is not a number"},
     };
     for (const Case& c : cases) {
         const xml::Element level = levelXml("<LEVEL>" + c.level + "</LEVEL>");

@@ -36,8 +36,8 @@ inline xml::Element levelXml(std::string_view text) {
 //   ReaderScene scene(levelXml("<LEVEL><GAME_BLOCK id='1' type='WHEEL' x='100' y='100'/></LEVEL>"));
 //   auto* wheel = scene.as<GameBlock>("1");
 struct ReaderScene : WorldScene {
-    explicit ReaderScene(const xml::Element& level, int levelIndex = 0)
-        : WorldScene(levelIndex, level), landscape(this->level->landscape.get()) {}
+    explicit ReaderScene(const xml::Element& level, int levelIndex = 0, std::uint64_t seed = 7)
+        : WorldScene(levelIndex, level, seed), landscape(this->level->landscape.get()) {}
 
     GameObject* byId(std::string_view id) const { return landscape->getObjectById(id); }
     template <class T> T* as(std::string_view id) const { return dynamic_cast<T*>(byId(id)); }

@@ -60,7 +60,8 @@ class AllRoles : public AttachableGameObject,
     bool isHungry() const override { return hungry; }
     bool isOnDeath() const override { return dying; }
     void addWater() override { note("addWater"); }
-    void setLightTouch(GameObject* arc) override { note("setLightTouch", arc); }
+    void addLightTouch(GameObject& arc) override { note("addLightTouch", &arc); }
+    void removeLightTouch(GameObject& arc) override { note("removeLightTouch", &arc); }
     void prepareToDeath() override {
         note("prepareToDeath");
         if (onDeath) onDeath();
@@ -101,7 +102,7 @@ class AllRoles : public AttachableGameObject,
 
   private:
     void note(const char* what, const GameObject* other = nullptr) {
-        log_.push_back(name_ + "." + what + (other || std::string(what) == "setLightTouch" ? " " + nameOf(other) : ""));
+        log_.push_back(name_ + "." + what + (other ? " " + nameOf(other) : ""));
     }
 
     std::string name_;

@@ -67,7 +67,7 @@ TEST(CollisionRules, EachRuleForwardsOncePerContactPair) {
         {2, B::CANNON, true, B::LIQUID, false, {"A.tryAddWater B"}, {}},
         {3, B::ELECTRO, false, B::LIQUID, false, {"B.fireObject"}, {}},
         {4, B::ELECTRO, false, B::FIRE, false, {"A.addFireTouch B"}, {"A.removeFireTouch B"}},
-        {5, B::ELECTRO, false, B::MONSTER, false, {"B.setLightTouch A"}, {"B.setLightTouch none"}},
+        {5, B::ELECTRO, false, B::MONSTER, false, {"B.addLightTouch A"}, {"B.removeLightTouch A"}},
         {8, B::FIRE, false, B::FIRE, false, {"A.addTouch B", "B.addTouch A"}, {"A.removeTouch B", "B.removeTouch A"}},
         {9, B::FIRE, false, B::FIRING_OBJECT, true, {"A.fireObject"}, {}},
         {11, B::FIELDABLE, false, B::FIELD, false, {"B.addObject A"}, {"B.removeObject A"}},
@@ -235,10 +235,10 @@ TEST(CollisionRules, NoEndOfContactRuleRunsDuringTheTeardownAndAPausedTeardownCl
     s.party("A", B::ELECTRO, false, true);
     s.party("B", B::MONSTER, false, false);
     s.scene.update();
-    ASSERT_EQ(s.log, Log{"B.setLightTouch A"});
+    ASSERT_EQ(s.log, Log{"B.addLightTouch A"});
     s.scene.level->changePause();
     s.scene.level->destroy();
-    EXPECT_EQ(s.log, Log{"B.setLightTouch A"});
+    EXPECT_EQ(s.log, Log{"B.addLightTouch A"});
     EXPECT_EQ(navigation.calls, (std::vector<std::string>{"showPauseMenu", "closeCurrentMenu"}));
     EXPECT_FALSE(s.scene.level->isOnPause);
     RunContext::current().navigation = nullptr;

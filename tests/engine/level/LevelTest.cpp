@@ -319,7 +319,8 @@ TEST_F(LevelTest, TheObjectPassUpdatesWhatARuleMarkedOnceAndWhatItAppendedAtOnce
         bool isHungry() const override { return true; }
         bool isOnDeath() const override { return false; }
         void addWater() override {}
-        void setLightTouch(GameObject*) override {}
+        void addLightTouch(GameObject&) override {}
+        void removeLightTouch(GameObject&) override {}
         void prepareToDeath() override { state = MUST_BE_DESTROYED; }
         void addFireTouch(GameObject&) override {}
         void removeFireTouch(GameObject&) override {}

@@ -5,6 +5,7 @@
 #include "game/display/render/StateClip.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Point.h"
+#include "platform/tween/DisplayTween.h"
 #include "platform/tween/TimelineDef.h"
 #include "platform/tween/TweenEngine.h"
 
@@ -17,16 +18,6 @@ namespace {
 // The blink: a step of 0.2 s; the tint takes 2 steps, its removal 1 step after a delay of 1.1 steps.
 constexpr double BLINK_STEP = 0.2;
 constexpr int BLINK_COUNT = 5;
-
-tween::ColourTransform toTween(const raster::ColorTransform& c) {
-    return {c.redMultiplier, c.greenMultiplier, c.blueMultiplier, c.alphaMultiplier,
-            c.redOffset,     c.greenOffset,     c.blueOffset,     c.alphaOffset};
-}
-
-raster::ColorTransform fromTween(const tween::ColourTransform& c) {
-    return {c.redMultiplier, c.greenMultiplier, c.blueMultiplier, c.alphaMultiplier,
-            c.redOffset,     c.greenOffset,     c.blueOffset,     c.alphaOffset};
-}
 
 } // namespace
 
@@ -54,18 +45,13 @@ tween::TweenEngine& CustomClip::requireEngine(const char* what) {
 void CustomClip::blinkSprite(const std::shared_ptr<display::DisplayObject>& displayObject) {
     if (!displayObject) return;
     auto& engine = requireEngine("blinkSprite");
-    display::DisplayObject* o = displayObject.get(); // touched only while the engine finds it alive
-    auto get = [o] { return toTween(o->colorTransform()); };
-    auto set = [o](const tween::ColourTransform& c) { o->setColorTransform(fromTween(c)); };
     tween::TimelineDef pulses;
     for (int i = 0; i < BLINK_COUNT; ++i) {
-        pulses.group({tween::TweenDef(displayObject, 2 * BLINK_STEP)
-                          .tint(get, set, 0xFFFFFF)
-                          .ease(tween::Ease::LINEAR),
-                      tween::TweenDef(displayObject, BLINK_STEP)
-                          .removeTint(get, set)
-                          .delay(1.1 * BLINK_STEP)
-                          .ease(tween::Ease::LINEAR)});
+        tween::DisplayTween tint(displayObject, 2 * BLINK_STEP);
+        tint.tint(0xFFFFFF).ease(tween::Ease::LINEAR);
+        tween::DisplayTween removal(displayObject, BLINK_STEP);
+        removal.removeTint().delay(1.1 * BLINK_STEP).ease(tween::Ease::LINEAR);
+        pulses.group({tint, removal});
     }
     engine.start(std::move(pulses));
 }
