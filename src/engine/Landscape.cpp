@@ -112,7 +112,7 @@ void Landscape::build(const xml::Element& levelXml) {
         if (auto* block = dynamic_cast<GameBlock*>(gameObjects_->at(i))) block->updateGameObject();
     for (const auto& [element, count] : skipped_)
         note(element + ": " + std::to_string(count) + (count == 1 ? " element" : " elements") +
-             " skipped, this kind is not built yet");
+             " skipped: nothing builds them yet");
 }
 
 void Landscape::buildKind(LevelBuild& b, const xml::Element& levelXml, std::string_view element) {
