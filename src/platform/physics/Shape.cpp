@@ -161,6 +161,15 @@ void Shape::applyFilter() {
     cpShapeSetFilter(cp_, filter);
 }
 
+bool Shape::setContactRestitution(double restitution) {
+    if (std::isnan(restitution) || restitution > 1.0) {
+        Diagnostics::report("shape refused a contact restitution that is not a number up to 1");
+        return false;
+    }
+    contactRestitution_ = restitution < 0.0 ? -1.0 : restitution;
+    return true;
+}
+
 bool Shape::setSensor(bool sensor) {
     sensor_ = sensor;
     if (cp_) {

@@ -63,6 +63,13 @@ class Shape : public ContactParty, public std::enable_shared_from_this<Shape> {
     bool setSensor(bool sensor);
     bool isSensor() const { return sensor_; }
 
+    // Every contact of this shape bounces with this restitution (0 to 1), whatever the other shape's
+    // elasticity; when both shapes of a contact set one, the larger holds. A negative value clears it,
+    // and the contact combines the two elasticities again.
+    bool setContactRestitution(double restitution);
+    double contactRestitution() const { return contactRestitution_; }
+    bool hasContactRestitution() const { return contactRestitution_ >= 0.0; }
+
     // Scales the shape in its body's frame, about the body's origin. Circles need |sx| == |sy|.
     // Contacts under way are kept and the body's mass follows.
     bool scale(double sx, double sy);
@@ -101,6 +108,7 @@ class Shape : public ContactParty, public std::enable_shared_from_this<Shape> {
     std::uint32_t group_ = DEFAULT_GROUP;
     std::uint32_t mask_ = ALL_BITS;
     bool sensor_ = false;
+    double contactRestitution_ = -1.0;
     std::any userData_;
 
     Body* body_ = nullptr;

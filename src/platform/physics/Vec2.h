@@ -24,6 +24,13 @@ struct Vec2 {
     constexpr double cross(Vec2 o) const { return x * o.y - y * o.x; }
     double length() const { return std::hypot(x, y); }
     bool isFinite() const { return std::isfinite(x) && std::isfinite(y); }
+    // The vector scaled to `l` in its own direction; the zero vector for a vector without a length
+    // or direction (zero, or not finite), so that normalising never yields NaN.
+    Vec2 withLength(double l) const {
+        const double n = length();
+        if (!(n > 0.0) || !std::isfinite(n)) return {};
+        return {x * (l / n), y * (l / n)};
+    }
 
     // Turns the vector by `angle` radians (clockwise on screen, since y points down).
     Vec2 rotated(double angle) const {

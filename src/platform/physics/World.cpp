@@ -52,10 +52,13 @@ cpBool onBegin(cpArbiter* arb, cpSpace*, void* data) {
 
 cpBool onPreSolve(cpArbiter* arb, cpSpace*, void*) {
     CP_ARBITER_GET_SHAPES(arb, a, b);
-    // The solver would multiply the elasticities; the mean is wanted (friction is stored so that the
+    // A shape that sets its contacts' restitution decides it (the larger of two such); otherwise the
+    // solver would multiply the elasticities, and the mean is wanted (friction is stored so that the
     // product is right, see Shape::applyMaterial).
-    cpArbiterSetRestitution(arb,
-                            Material::combinedElasticity(cpShapeGetElasticity(a), cpShapeGetElasticity(b)));
+    const double set = std::max(shapeOf(a)->contactRestitution(), shapeOf(b)->contactRestitution());
+    cpArbiterSetRestitution(arb, set >= 0.0 ? set
+                                            : Material::combinedElasticity(cpShapeGetElasticity(a),
+                                                                           cpShapeGetElasticity(b)));
     return cpTrue;
 }
 
@@ -153,16 +156,36 @@ bool World::step(double dt) {
         Diagnostics::report("world refused a time step that is not a number in (0, 1] seconds");
         return false;
     }
-    FlagScope scope(stepping_);
-    const int substeps = std::max(1, static_cast<int>(std::ceil(dt / SUBSTEP - 1e-9)));
-    const double h = dt / substeps;
-    for (int i = 0; i < substeps; ++i) {
-        tracker_.reevaluate(); // contacts whose types or listeners changed since the last sub-step
-        flush();
-        cpSpaceStep(space_, h);
-        flush();
+    {
+        FlagScope scope(stepping_);
+        const int substeps = std::max(1, static_cast<int>(std::ceil(dt / SUBSTEP - 1e-9)));
+        const double h = dt / substeps;
+        for (int i = 0; i < substeps; ++i) {
+            tracker_.reevaluate(); // contacts whose types or listeners changed since the last sub-step
+            flush();
+            cpSpaceStep(space_, h);
+            flush();
+        }
     }
+    runAfterStep();
     return true;
+}
+
+void World::afterStep(std::function<void()> action) {
+    if (!action) return;
+    if (!stepping_) {
+        action();
+        return;
+    }
+    afterStep_.push_back(std::move(action));
+}
+
+void World::runAfterStep() {
+    // An action may ask for more (they then run at once, since no step runs now).
+    std::vector<std::function<void()>> actions;
+    actions.swap(afterStep_);
+    for (auto& action : actions)
+        action();
 }
 
 void World::flush() {
@@ -200,6 +223,7 @@ void World::clear() {
 
 void World::clearNow() {
     pending_.clear();
+    afterStep_.clear();
     for (auto& joint : std::vector<std::shared_ptr<Joint>>(joints_))
         removeJointNow(joint);
     for (auto& body : std::vector<std::shared_ptr<Body>>(bodies_))

@@ -43,6 +43,10 @@ class World {
     bool step(double dt);
     // True while step() runs, and while listeners are being called.
     bool isStepping() const { return stepping_; }
+    // Runs `action` once the step under way is over (after its last sub-step and its listeners, in
+    // the order asked), or at once when no step runs: a listener that must change the world only
+    // after the whole step asks for it here. clear() drops actions not yet run.
+    void afterStep(std::function<void()> action);
     bool isDispatching() const { return dispatchDepth_ > 0; }
 
     // Removes every body and joint (end events are sent for contacts under way), takes the shapes
@@ -88,6 +92,7 @@ class World {
     void defer(std::function<void()> change) { pending_.push_back(std::move(change)); }
     // Hands out buffered events and carries out queued changes until neither is left.
     void flush();
+    void runAfterStep();
     void removeBodyNow(const std::shared_ptr<Body>& body);
     void removeJointNow(const std::shared_ptr<Joint>& joint);
     void clearNow();
@@ -100,6 +105,7 @@ class World {
     ContactTracker tracker_;
     std::vector<std::function<void()>> pending_;
     std::vector<std::function<void()>> applying_;
+    std::vector<std::function<void()>> afterStep_;
     int iterations_ = DEFAULT_ITERATIONS;
     bool stepping_ = false;
     bool flushing_ = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -90,6 +92,21 @@ TEST(Bodies, LocalAndWorldPoints) {
     const Vec2 back = body->worldToLocal(w);
     EXPECT_NEAR(back.x, 10.0, 1e-9);
     EXPECT_NEAR(back.y, 0.0, 1e-9);
+}
+
+TEST(Bodies, AVectorScaledToALengthKeepsItsWayAndOneWithoutAWayBecomesZero) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        Vec2 v;
+        double length;
+        Vec2 expected;
+    };
+    for (const Case c : {Case{{3, 4}, 10, {6, 8}}, Case{{0, -2}, 5, {0, -5}}, Case{{0, 0}, 10, {0, 0}},
+                         Case{{1e-300, 0}, 1, {1, 0}}, Case{{inf, 1}, 1, {0, 0}}, Case{{nan, 0}, 1, {0, 0}}}) {
+        const Vec2 r = c.v.withLength(c.length);
+        EXPECT_NEAR(r.x, c.expected.x, 1e-12) << c.v.x << ", " << c.v.y;
+        EXPECT_NEAR(r.y, c.expected.y, 1e-12) << c.v.x << ", " << c.v.y;
+    }
 }
 
 TEST(Bodies, BodiesUnderAPoint) {

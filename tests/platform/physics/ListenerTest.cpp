@@ -207,6 +207,41 @@ TEST(Listeners, ChangesAskedForInsideAListenerHappenAfterTheStep) {
     EXPECT_EQ(log.messages.size(), 1u); // the refused nested step
 }
 
+TEST(Listeners, ActionsForAfterTheStepWaitForItsLastSubStepAndRunOnce) {
+    World world;
+    auto ground = addBox(world, BodyType::Static, {0, 100}, 300, 20);
+    ground->addType(GROUND);
+    auto ball = addBall(world, {0, 85}, 6);
+    ball->addType(BLOCK);
+    ball->setVelocity({0, 60});
+    std::vector<std::string> order;
+    world.addBeginListener(BLOCK, GROUND, [&](const Interaction&) {
+        order.push_back("begin");
+        world.afterStep([&] {
+            order.push_back(world.isStepping() ? "after, stepping" : "after");
+            world.afterStep([&] { order.push_back("asked by an action: at once"); });
+        });
+    });
+    run(world, 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"begin", "after", "asked by an action: at once"}));
+    order.clear();
+    world.afterStep([&] { order.push_back("outside a step: at once"); });
+    EXPECT_EQ(order, std::vector<std::string>{"outside a step: at once"});
+
+    // clear() drops what a listener asked for before it.
+    order.clear();
+    World other;
+    auto floor = addBox(other, BodyType::Static, {0, 100}, 300, 20);
+    floor->addType(GROUND);
+    addBall(other, {0, 85}, 6)->addType(BLOCK);
+    other.addBeginListener(BLOCK, GROUND, [&](const Interaction&) {
+        other.afterStep([&] { order.push_back("dropped"); });
+        other.clear();
+    });
+    run(other, 2);
+    EXPECT_TRUE(order.empty());
+}
+
 TEST(Listeners, RemovedListenerIsNotCalledAndItsCountsGo) {
     World world;
     auto ground = addBox(world, BodyType::Static, {0, 100}, 300, 20);

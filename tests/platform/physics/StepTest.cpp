@@ -100,6 +100,32 @@ TEST(Step, ElasticityIsTheMeanAndFrictionTheRootOfTheProduct) {
     }
 }
 
+TEST(Step, AShapesContactRestitutionDecidesItsBouncesWhateverTheOtherElasticity) {
+    struct Bounce {
+        double ballElasticity, ballSet, groundSet, rebound;
+    };
+    // -1: the shape sets none. With one set, the other's elasticity plays no part; with two, the larger.
+    for (const Bounce b : {Bounce{0.0, -1, 0.9, 0.9}, Bounce{1.0, -1, 0.9, 0.9}, Bounce{1.0, -1, 0.0, 0.0},
+                           Bounce{0.0, 0.3, 0.6, 0.6}, Bounce{0.6, -1, -1, 0.3}}) {
+        World world;
+        world.setGravity({0, 0});
+        auto ground = addBox(world, BodyType::Static, {0, 100}, 400, 20);
+        ground->shapes()[0]->setContactRestitution(b.groundSet);
+        auto ball = addBall(world, {0, 50}, 10, {b.ballElasticity, 0, 0, 1, 0});
+        ball->shapes()[0]->setContactRestitution(b.ballSet);
+        ball->setVelocity({0, 100});
+        run(world, 30);
+        EXPECT_NEAR(ball->velocity().y, -100.0 * b.rebound, 2.0)
+            << b.ballElasticity << " / " << b.ballSet << " on " << b.groundSet;
+    }
+    ReportLog log;
+    auto shape = Shape::circle(5);
+    for (double refused : {1.01, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
+        EXPECT_FALSE(shape->setContactRestitution(refused)) << refused;
+    EXPECT_FALSE(shape->hasContactRestitution());
+    EXPECT_EQ(log.messages.size(), 3u);
+}
+
 TEST(Step, ClearRemovesEverythingEndsContactsAndRestoresGravity) {
     World world;
     world.setGravity({0, -50});
