@@ -116,25 +116,36 @@ void GameObject::teleport(physics::Body& portalBody) {
     const std::int64_t now = GameConst::getTimer();
     for (const TeleportRecord& r : teleportTimes)
         if (r.portal == portalObject && now - r.time < PORTAL_COOLDOWN_MS) return;
-    // Only a teleport that goes ahead lets the ropes go; each rope end leaves the world once.
-    for (const auto& joint : ropeJoints)
-        removeConstraint(joint);
     if (!isDrop()) RunContext::current().counters.teleportCount += 1;
     isTeleporting_ = true;
     teleportTimes.push_back({portalObject, now});
     const physics::Vec2 exit = portal->otherMouthPosition(portalBody);
     teleportTarget_ = {exit.x, exit.y};
-    if (clip) {
+    const bool animated = clip != nullptr;
+    if (animated) {
         const physics::Vec2 entry = portalBody.position();
         clip->playTeleportAnimation(entry.x, entry.y);
-        // Inside a collision rule the world carries the removal out right after the rules of that
-        // sub-step, never inside the solver.
-        if (body && world) world->removeBody(body);
-    } else {
-        // Without an animation the body never leaves the world: it is moved to the exit at once.
-        teleportAtTarget();
     }
     portal->playAnim();
+    // The world changes once the physics step is over (a collision rule calls this inside it): only
+    // then, and only for a teleport that goes ahead, the ropes let go (each rope end leaves the world
+    // once) and the body leaves the world until the animation ends, or, without an animation, moves
+    // to the exit at once without ever leaving it.
+    auto leave = [this, animated] {
+        if (isDestroyed() || !isTeleporting_) return;
+        for (const auto& joint : ropeJoints)
+            removeConstraint(joint);
+        if (!animated) {
+            teleportAtTarget();
+        } else if (body && body->isInWorld()) {
+            body->world()->removeBody(body);
+        }
+    };
+    if (world) {
+        world->afterStep(std::move(leave));
+    } else {
+        leave();
+    }
 }
 
 void GameObject::teleportAtTarget() {

@@ -139,7 +139,9 @@ class GameObject : public ClipOwner {
     // A dynamic body free to move and turn: the blast pushes only such objects.
     bool isDynamicObject() const;
 
-    // Passes the object through the portal whose mouth body it touched (collision rule 23).
+    // Passes the object through the portal whose mouth body it touched (collision rule 23): the
+    // tests, the records and the animation at once, what changes the world (the ropes letting go,
+    // the body leaving the world or moving to the exit) once the physics step under way is over.
     void teleport(physics::Body& portalBody);
     // Back into the world at the teleport target, with the velocity it entered with. Harmless when
     // repeated (a state clip sends it once per state).

@@ -169,6 +169,31 @@ TEST_F(TeleportTest, ARuleInsideTheStepTakesTheBodyOutAfterTheListenersAndItCome
     EXPECT_FALSE(o->isTeleporting());
 }
 
+TEST_F(TeleportTest, InsideAStepTheTeleportChangesTheWorldOnlyOnceTheStepIsOver) {
+    // An object without a picture, held still by a rope end, inside the first mouth; the rule asks twice.
+    auto o = scene.box(100, 100);
+    o->body->addType(BodyTypes::PORTABLE);
+    auto rope = physics::PivotJoint::create(scene.world.staticBody(), o->body, {100, 100}, {0, 0});
+    scene.world.addJoint(rope);
+    o->ropeJoints.push_back(rope);
+    bool ropeHeldInside = false;
+    physics::Vec2 placeInside;
+    scene.world.addBeginListener(BodyTypes::PORTAL, BodyTypes::PORTABLE, [&](const physics::Interaction& i) {
+        GameObject* passenger = GameObject::objectOf(i.bodyB);
+        passenger->teleport(i.bodyA);
+        passenger->teleport(i.bodyA);
+        ropeHeldInside = rope->isInWorld();
+        placeInside = passenger->body->position();
+    });
+    scene.update();
+    EXPECT_TRUE(ropeHeldInside) << "the rope lets go only after the step";
+    EXPECT_EQ(placeInside, (physics::Vec2{100, 100})) << "and the object moves only then";
+    EXPECT_FALSE(rope->isInWorld());
+    EXPECT_EQ(o->x(), 500);
+    EXPECT_EQ(teleports(), 1) << "asked twice, it went once";
+    EXPECT_EQ(portal->animations, 1);
+}
+
 TEST_F(TeleportTest, DestroyedMidTeleportItNeverComesBack) {
     const std::size_t before = scene.world.bodies().size(); // the ground and the portals' mouths
     auto o = scene.box(100, 100);
