@@ -97,6 +97,11 @@ struct RunContext {
     // which the hints read).
     int monsterGiveUpCount = 0;
     bool monsterFed = false;
+    // A propeller, a magnet, a pusher was clicked (PropellerObject::isClicked, MagnetObject::isClicked,
+    // JumpObject::isClicked).
+    bool propellerClicked = false;
+    bool magnetClicked = false;
+    bool jumpClicked = false;
     // The next id an editor item takes (EditorObject::freeId): it grows for the whole run, through
     // every editor built and every level loaded.
     int editorFreeId = 0;
