@@ -219,21 +219,30 @@ void GameObject::onDestroy() {
 
 void GameObject::releaseBody() {
     if (!body) return;
+    // Besides every constraint on the body (releaseBody(body)), the recorded joints that are not in
+    // the world now (a frozen block's pivots) go, so that their partners forget them too.
+    std::vector<std::shared_ptr<physics::Joint>> onBody = body->joints();
+    for (const JointRecord& r : jointData)
+        if (r.joint && std::find(onBody.begin(), onBody.end(), r.joint) == onBody.end()) releaseJoint(r.joint);
+    releaseBody(body);
+}
+
+void GameObject::releaseBody(std::shared_ptr<physics::Body>& b) {
+    if (!b) return;
     // Every constraint on the body goes: its own joints, those its partners made to it, rope ends,
     // the drag hand. Each joint partner forgets the joint, so no record names a removed joint.
-    std::vector<std::shared_ptr<physics::Joint>> removed = body->joints();
-    for (const JointRecord& r : jointData)
-        if (r.joint && std::find(removed.begin(), removed.end(), r.joint) == removed.end())
-            removed.push_back(r.joint);
-    for (const auto& joint : removed) {
-        removeConstraint(joint);
-        for (const auto& end : {joint->bodyA(), joint->bodyB()}) {
-            if (!end || end == body) continue;
-            if (GameObject* partner = objectOf(*end); partner && partner != this) partner->forgetJoint(*joint);
-        }
+    for (const auto& joint : b->joints())
+        releaseJoint(joint);
+    if (world && b->isInWorld()) world->removeBody(b);
+    b.reset();
+}
+
+void GameObject::releaseJoint(const std::shared_ptr<physics::Joint>& joint) {
+    removeConstraint(joint);
+    for (const auto& end : {joint->bodyA(), joint->bodyB()}) {
+        if (!end) continue;
+        if (GameObject* partner = objectOf(*end); partner && partner != this) partner->forgetJoint(*joint);
     }
-    if (world && body->isInWorld()) world->removeBody(body);
-    body.reset();
 }
 
 void GameObject::forgetJoint(const physics::Joint& joint) {
@@ -296,6 +305,12 @@ std::optional<GameObject::JointRecord> GameObject::addJoint(physics::Vec2 anchor
                                                              std::shared_ptr<physics::Body> otherBody,
                                                              const JointRecord* shared) {
     if (shared) {
+        // The other body is the one the maker's joint holds: the maker may have joined one of its
+        // further bodies (an arc's post) rather than its main one.
+        if (const auto& j = shared->joint; j && body) {
+            if (j->bodyA() == body && j->bodyB()) otherBody = j->bodyB();
+            if (j->bodyB() == body && j->bodyA()) otherBody = j->bodyA();
+        }
         jointData.push_back({shared->joint, std::move(otherBody), nullptr, body ? body->worldToLocal(anchor) : anchor});
         return std::nullopt;
     }

@@ -226,6 +226,9 @@ class GameObject : public ClipOwner {
 
     // Removes a constraint from the world unless it has left it already.
     static void removeConstraint(const std::shared_ptr<physics::Joint>& joint);
+    // A body of the object leaves the world with every constraint on it, each joint partner forgetting
+    // the removed joints (the main body goes so at destroy; kinds release their further bodies with it).
+    void releaseBody(std::shared_ptr<physics::Body>& body);
 
     std::shared_ptr<physics::MotorJoint> motor;
     double motorSpeed = 0;
@@ -235,6 +238,7 @@ class GameObject : public ClipOwner {
     bool isDrop() const;
     void removeMouseRoutes();
     void releaseBody();
+    void releaseJoint(const std::shared_ptr<physics::Joint>& joint);
 
     bool isTeleporting_ = false;
     display::Point teleportTarget_;

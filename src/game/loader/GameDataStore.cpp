@@ -287,6 +287,12 @@ std::vector<std::string> GameDataStore::symbolNames() {
             "PortalFieldAnimation"};
 }
 
+GameDataStore::FrameSet GameDataStore::setAt(const FrameSets& sets, std::size_t i) {
+    static const FrameSet none = std::make_shared<const BitmapdataFrameSet>(std::vector<BitmapdataFrameSet::Frame>{},
+                                                                            std::vector<raster::IntPoint>{});
+    return i < sets.size() && sets[i] ? sets[i] : none;
+}
+
 void GameDataStore::clear() {
     monsters.clear();
     woods.clear();

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/raster/GlowFilter.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,4 +58,7 @@ class GameDataStore {
     static std::vector<std::string> symbolNames();
     // Empties every cache (tests; a run never releases the cache).
     static void clear();
+    // Set i of a cache, or a set without frames when the cache has none there (a run whose art cache
+    // is not built draws nothing for it rather than failing).
+    static FrameSet setAt(const FrameSets& sets, std::size_t i);
 };
