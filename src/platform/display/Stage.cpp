@@ -16,6 +16,7 @@ template <class List> struct ClearOnExit {
     List& list;
     ~ClearOnExit() { list.clear(); }
 };
+template <class List> ClearOnExit(List&) -> ClearOnExit<List>;
 
 constexpr double CURVE_TOLERANCE = 0.25;
 
