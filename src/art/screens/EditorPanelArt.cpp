@@ -248,7 +248,7 @@ std::vector<SymbolDefinition> editorPanelSymbols() {
         {"break_shape", breakIcon}, {"remove", removeIcon},   {"flip", flipIcon},
         {"remove_joints", removeJointsIcon}, {"copy", copyIcon}, {"push_top", pushTopIcon}};
     for (const auto& [name, draw] : icons)
-        out.push_back(drawing(std::string("EditorIcon_") + name, [draw](Graphics& g, int) { draw(g); }));
+        out.push_back(drawing(std::string("EditorIcon_") + name, [fn = draw](Graphics& g, int) { fn(g); }));
     out.push_back(drawing("EditorTerrainIcon", [](Graphics& g, int) { terrainIcon(g); }));
 
     SymbolDefinition panel;
