@@ -102,6 +102,11 @@ struct RunContext {
     bool propellerClicked = false;
     bool magnetClicked = false;
     bool jumpClicked = false;
+    // Switch-ons minus switch-offs of liquid flows by click since a flow was last destroyed
+    // (WaterFlow::enableCount), and whether a candle was clicked since one was last destroyed
+    // (CandleObject::isClicked).
+    int flowsEnabled = 0;
+    bool candleClicked = false;
     // The next id an editor item takes (EditorObject::freeId): it grows for the whole run, through
     // every editor built and every level loaded.
     int editorFreeId = 0;

@@ -352,6 +352,7 @@ TEST(LandscapeFailure, ABuildThatFailsHalfwayLeavesNothingInTheWorldOrOnTheDispl
 }
 
 TEST(LandscapeLiquid, ALiquidRectangleIsCappedToTheStageAndIsNoObjectNorCountedLiquid) {
+    const Level::DropMaker realDrops = Level::makeDrop;
     Level::makeDrop = [](physics::Vec2 at) {
         auto drop = std::make_shared<DynamicGameObject>();
         drop->body = WorldScene::boxBody(at.x, at.y, 4, 4);
@@ -376,6 +377,7 @@ TEST(LandscapeLiquid, ALiquidRectangleIsCappedToTheStageAndIsNoObjectNorCountedL
     ReaderScene dry(levelXml("<LEVEL><WATER_BLOCK id='w' x='350' y='260' scaleX='1' scaleY='1'/></LEVEL>"));
     EXPECT_EQ(dry.objects().size(), 0u) << "without a liquid kind the rectangle waits, with a message";
     EXPECT_EQ(dry.landscape->messages().size(), 1u);
+    Level::makeDrop = realDrops;
 }
 
 // A burnable that notes what it touches, and an attachable that counts its turns dynamic, as kinds.

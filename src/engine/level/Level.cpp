@@ -12,6 +12,8 @@
 #include "engine/level/LevelScreenObject.h"
 #include "engine/level/LevelVocabulary.h"
 #include "engine/level/LevelXmlError.h"
+#include "engine/water/WaterParticleSource.h"
+#include "game/display/render/WaterRenderer.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
@@ -81,6 +83,8 @@ void Level::build(int levelIndex, const xml::Element& levelXml) {
     // 5, 6. The view, and the object bases' level statics.
     view_ = std::make_shared<display::Sprite>();
     screen = std::make_unique<Screen>(view_, levelIndex);
+    // The liquid pass draws the drops of this level's object list.
+    if (screen->waterRenderer) screen->waterRenderer->setDropSource(&WaterParticleSource::instance());
     GameObject::setScreen(screen.get());
     GameObject::setGameArray(&gameObjects);
     // 7. The reader builds every object, joint and rope, and the level's monster and liquid counts.

@@ -355,6 +355,7 @@ TEST(Level, ALiquidBlockPutsFourDropsOnEachPointOfA20PxGrid) {
     };
     const Case cases[] = {{120, 120, 0, 36}, {120, 120, 30, 36}, {20, 20, 0, 0},  {21, 21, 0, 4},
                           {20, 200, 0, 0},    {200, 20, 0, 0},    {60, 20.5, 0, 4}, {100, 60, 0, 8}};
+    const Level::DropMaker realDrops = Level::makeDrop;
     Level::makeDrop = [](physics::Vec2 at) {
         auto drop = std::make_shared<FakeDrop>();
         drop->body = WorldScene::boxBody(at.x, at.y, 4, 4);
@@ -373,7 +374,7 @@ TEST(Level, ALiquidBlockPutsFourDropsOnEachPointOfA20PxGrid) {
             EXPECT_LE(std::abs(dx * std::sin(a) + dy * std::cos(a)), c.height / 2 + 5);
         }
     }
-    Level::makeDrop = nullptr;
+    Level::makeDrop = realDrops;
 }
 
 TEST(Level, ALevelThatCannotBeBuiltLeavesNothingBehind) {
