@@ -78,6 +78,14 @@ struct MonsterScene : ReaderScene {
         }
         return -1;
     }
+    // Plays until `done` holds (at most `limit` updates); the updates it took, -1 when it never did.
+    template <class F> int playUntil(F done, int limit = 2000) {
+        for (int i = 1; i <= limit; ++i) {
+            play();
+            if (done()) return i;
+        }
+        return -1;
+    }
     Monster& monster(const std::string& id) { return *as<Monster>(id); }
 };
 

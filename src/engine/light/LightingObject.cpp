@@ -1,6 +1,7 @@
 #include "engine/light/LightingObject.h"
 
 #include "engine/BodyTypes.h"
+#include "engine/FiringDynamicObject.h"
 #include "engine/GameConst.h"
 #include "engine/JointTypes.h"
 #include "game/display/render/BitmapDrawClip.h"
@@ -150,6 +151,11 @@ void LightingObject::updateGameObject() {
             ->sync(p.x, p.y, transformAngle(bodies_[i]->angle()));
     }
     placeBand();
+    // What lies in the band catches fire at its own next update while the arc is on.
+    if (!active_) return;
+    for (GameObject* o : fireTouches_)
+        if (auto* burnable = dynamic_cast<FiringDynamicObject*>(o); burnable && !burnable->isDestroyed() && !burnable->isFiring())
+            burnable->mustBeFired = true;
 }
 
 void LightingObject::placeBand() {

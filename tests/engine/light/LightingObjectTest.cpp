@@ -2,6 +2,7 @@
 
 #include "engine/BodyTypes.h"
 #include "engine/FakeKinds.h"
+#include "engine/FiringDynamicObject.h"
 #include "engine/blocks/GameBlock.h"
 #include "engine/landscape/ReaderScene.h"
 #include "game/display/render/BitmapDrawClip.h"
@@ -249,6 +250,28 @@ TEST(LightingObject, ItsBandLightsDropsOnlyWhileOnAndListsTheBurnablesInIt) {
         scene.updates(30);
         EXPECT_TRUE(a->fireTouches().empty()) << "it fell through";
     }
+}
+
+// A burnable at rest in the band while the arc is off catches fire at its first update once it is on.
+TEST(LightingObject, ABurnableLyingInTheBandCatchesFireOnceTheArcComesOn) {
+    ReaderScene scene(level(arc("delay='0.5' active='0'")));
+    auto* a = scene.as<LightingObject>("9");
+    ASSERT_TRUE(a);
+    scene.box(350, 302, physics::BodyType::Static)->body->shapes()[0]->scale(5, 1); // a ledge under the band
+    auto burnable = scene.box<FiringDynamicObject>(350, 281);
+    burnable->body->addType(BodyTypes::FIRE);
+    while (scene.clock.nowMs() < 450) {
+        scene.frame();
+        scene.update();
+    }
+    EXPECT_FALSE(a->isActive());
+    ASSERT_EQ(a->fireTouches().size(), 1u);
+    EXPECT_FALSE(burnable->isFiring());
+    while (!a->isActive()) {
+        scene.frame();
+        scene.update();
+    }
+    EXPECT_TRUE(burnable->isFiring()) << "lit in the update in which the arc came on";
 }
 
 struct LightingSound : SoundFixture {
