@@ -40,6 +40,41 @@ void fuseFlame(Graphics& g, double x, double y, const FuseLook& l, double scale)
           2 * loopSin(l.frame, FIRE_FRAMES, 1.3));
 }
 
+// The fire on a link: a flickering ball of flame round the cord, the same whichever way the link
+// lies (the links turn with the fuse; only the knots stand upright).
+void fuseBlaze(Graphics& g, const FuseLook& l) {
+    if (l.flame <= 0) return;
+    const double flick = loopSin(l.frame, FIRE_FRAMES), flick2 = loopSin(l.frame, FIRE_FRAMES, 1.7);
+    const double r = (11 + 1.5 * flick) * l.flame;
+    noLine(g);
+    fillRadial(g, 0, 0, r * 2.2, {pal::FIRE_YELLOW, pal::FIRE_ORANGE, pal::FIRE_RED}, {0.7 * l.flame, 0.35 * l.flame, 0},
+               {0, 120, 255});
+    g.drawCircle(0, 0, r * 2.2);
+    g.endFill();
+    // Tongues of flame all round the cord, flickering in turn.
+    for (int k = 0; k < 6; ++k) {
+        const double a = 2 * PI * (k / 6.0 + 0.04 * flick2);
+        const double len = r * (1.25 + 0.35 * loopSin(l.frame, FIRE_FRAMES, k * 1.1));
+        const double c = std::cos(a), s = std::sin(a), w = r * 0.42;
+        g.beginFill(k % 2 ? pal::FIRE_ORANGE : pal::FIRE_RED, 0.85 * l.flame);
+        g.moveTo(-s * w, c * w);
+        g.cubicCurveTo(c * len * 0.5 - s * w, s * len * 0.5 + c * w, c * len * 0.8, s * len * 0.8, c * len, s * len);
+        g.cubicCurveTo(c * len * 0.8, s * len * 0.8, c * len * 0.5 + s * w, s * len * 0.5 - c * w, s * w, -c * w);
+        g.lineTo(-s * w, c * w);
+        g.endFill();
+    }
+    fillRadial(g, 1.2 * flick2, -0.8 * flick, r, {pal::HIGHLIGHT, pal::FIRE_YELLOW, pal::FIRE_ORANGE},
+               {0.95 * l.flame, 0.95 * l.flame, 0.6 * l.flame}, {0, 100, 255});
+    g.drawEllipse(-r * 0.9 + 1.2 * flick2, -r * 0.75, 1.8 * r, 1.5 * r);
+    g.endFill();
+    // Sparks thrown off the cord.
+    for (int k = 0; k < 4; ++k) {
+        const double a = 2 * PI * (phase(l.frame, FIRE_FRAMES) + k / 4.0);
+        const double d = r * (1.5 + 0.4 * loopSin(l.frame, FIRE_FRAMES, k));
+        flatCircle(g, std::cos(a) * d, std::sin(a) * d, 1.4 * l.flame, pal::FIRE_YELLOW, 0.95 * l.flame, false);
+    }
+}
+
 void fuseLink(Graphics& g, const FuseLook& l) {
     const double len = FUSE_LEN * (0.35 + 0.65 * l.left), h = FUSE_THICK * (0.6 + 0.4 * l.left);
     const double alpha = std::min(1.0, l.left * 1.6);
@@ -62,7 +97,7 @@ void fuseLink(Graphics& g, const FuseLook& l) {
         g.drawRoundRect(-len / 2 + 3, -1.2, len - 6, 2.4, 2.4);
         g.endFill();
     }
-    fuseFlame(g, 0, -h / 2 + 1, l, 1);
+    fuseBlaze(g, l);
 }
 
 // The knot that ties the fuse to what it holds.
