@@ -70,7 +70,8 @@ TEST(Pipe, ABurningOrListedDropIsNotPassedAndAnEndedTouchFreesIt) {
     DeviceScene scene(pipe("PipeSprite2", 1));
     auto* p = scene.as<PipeObject>("1");
     auto burning = scene.drop(0, 0);
-    burning->firing = true;
+    burning->fireObject();
+    ASSERT_TRUE(burning->isFiring());
     p->onLiquidTouch(*burning, *p->shapeData[0].shape);
     EXPECT_EQ(burning->x(), 0) << "burning drops stay out";
     auto drop = scene.drop(0, 0);

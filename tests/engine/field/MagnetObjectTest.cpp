@@ -14,12 +14,11 @@ namespace {
 // The velocity a drop gained in one update, in px/s, the drops being weightless here.
 struct Gain {
     physics::Vec2 before;
-    FakeDrop* drop;
+    WaterParticle* drop;
     physics::Vec2 now() const { return drop->body->velocity() - before; }
 };
 
 TEST(Magnet, RedPullsAndBluePushesAwayWithSevenTenthsOfThePullAtAnyDistance) {
-    const double pull = MagnetObject::PULL * Level::TIME_STEP / DeviceScene::dropMass();
     for (const char* sprite : {"MagnetRedBase", "MagnetBlueBase"}) {
         const bool blue = std::string(sprite) == "MagnetBlueBase";
         // Turned upside down: the field opens upwards, the pull point 27 px above the magnet.
@@ -31,8 +30,9 @@ TEST(Magnet, RedPullsAndBluePushesAwayWithSevenTenthsOfThePullAtAnyDistance) {
         EXPECT_NEAR(point.x, 350, 1e-9);
         EXPECT_NEAR(point.y, 273, 1e-9);
         // Near and far inside the fan, and one outside it.
-        std::vector<std::shared_ptr<FakeDrop>> drops{scene.drop(350, 240), scene.drop(270, 220), scene.drop(350, 180),
+        std::vector<std::shared_ptr<WaterParticle>> drops{scene.drop(350, 240), scene.drop(270, 220), scene.drop(350, 180),
                                                      scene.drop(350, 100)};
+        const double pull = MagnetObject::PULL * Level::TIME_STEP / drops[0]->body->mass();
         scene.update();
         magnet->onClick();
         EXPECT_TRUE(MagnetObject::isClicked);

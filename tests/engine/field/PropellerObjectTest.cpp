@@ -56,7 +56,6 @@ TEST(Propeller, WindTurnsTheDropsInItTowardsItsWayAtTheirSpeedAndStopsWhenSwitch
     DeviceScene scene("<PROPELLER id='1' x='350' y='500' distance='50'/>");
     scene.world.setGravity({0, 0});
     auto* fan = scene.as<PropellerObject>("1");
-    const physics::Vec2 push = fan->forceVector / DeviceScene::dropMass();
     struct Drop {
         double x, y;
         physics::Vec2 velocity;
@@ -65,9 +64,10 @@ TEST(Propeller, WindTurnsTheDropsInItTowardsItsWayAtTheirSpeedAndStopsWhenSwitch
     // Sideways, at rest, straight against the wind (no course to keep), and beside the field.
     const Drop drops[] = {{350, 300, {200, 0}, true}, {330, 200, {0, 0}, true}, {370, 400, {0, 600}, true},
                           {500, 300, {200, 0}, false}};
-    std::vector<std::shared_ptr<FakeDrop>> made;
+    std::vector<std::shared_ptr<WaterParticle>> made;
     for (const Drop& d : drops)
         made.push_back(scene.drop(d.x, d.y, d.velocity));
+    const physics::Vec2 push = fan->forceVector / made[0]->body->mass();
     scene.update(); // the field learns what is inside it
     fan->onClick();
     EXPECT_TRUE(fan->isEnabled());
