@@ -139,7 +139,7 @@ endfunction()
 # guzzle_programs(folder): one program per <folder>/*.cpp, built into <build>/<folder>/.
 # A file named <module>_<what>.cpp links only guzzle_<module> (so a benchmark of one platform
 # module builds without the rest); any other file links the whole game. They may use the tests'
-# helpers for building a run (tests/engine/LevelRun.h).
+# helpers for building a run (tests/engine/LevelRun.h) and read the tests' fixtures from GUZZLE_SOURCE_DIR.
 function(guzzle_programs folder)
   cmake_parse_arguments(M "" "" "EXTRA" ${ARGN})
   file(GLOB progs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
@@ -157,6 +157,7 @@ function(guzzle_programs folder)
       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder})
     target_link_libraries(${folder}_${stem} PRIVATE ${deps} ${M_EXTRA})
     target_include_directories(${folder}_${stem} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+    target_compile_definitions(${folder}_${stem} PRIVATE GUZZLE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   endforeach()
 endfunction()
 
