@@ -1,17 +1,21 @@
 #include "engine/rope/FiringRope.h"
 
 #include "engine/BodyTypes.h"
+#include "engine/FakeKinds.h"
 #include "engine/FiringDynamicObject.h"
 #include "engine/Landscape.h"
 #include "engine/explosive/ExplosiveBox.h"
 #include "engine/light/LightingObject.h"
 #include "engine/rope/FiringRopeLink.h"
 #include "engine/rope/RopeScene.h"
+#include "game/sound/SoundFixture.h"
 #include "platform/physics/Body.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -121,13 +125,18 @@ TEST(FiringRope, AFuseIsCutWhereFireTouchesIt) {
     EXPECT_GT(block->y(), hanging + 50);
 }
 
-// The object at the end of a fuse is destroyed: its pin goes with it. The fuse burns out afterwards
-// and the level clears it; no pin leaves the world twice and nothing reads the gone end.
+// The object at the end of a fuse goes through a portal, which lets go of the pin, and is destroyed,
+// which takes the pin again. The fuse burns out afterwards and is cleared; every ask to remove the pin
+// is harmless and nothing reads the gone end.
 TEST(FiringRope, AFuseOutlivesTheObjectItHeld) {
     RopeScene scene(ropetest::ropesLevel(0));
     FiringRope& fuse = fuseOf(scene);
     GameObject* box = scene.byId("12");
+    auto portal = scene.objects().add(std::make_shared<FakePortal>(physics::Vec2{100, 300}, physics::Vec2{300, 300}));
     scene.play(5);
+    box->teleport(*portal->body);
+    scene.play();
+    EXPECT_FALSE(fuse.joints.back()->isInWorld()) << "the portal let go of the pin";
     box->destroy();
     EXPECT_FALSE(fuse.joints.back()->isInWorld());
     EXPECT_EQ(scene.jointsInWorld(fuse), static_cast<int>(fuse.joints.size()) - 1);
@@ -138,6 +147,47 @@ TEST(FiringRope, AFuseOutlivesTheObjectItHeld) {
     fuse.destroy();
     EXPECT_TRUE(fuse.linkObjects.empty());
     EXPECT_EQ(box->ropeJoints.size(), 1u);
+}
+
+struct FuseSound : SoundFixture {
+    void SetUp() override {
+        SoundFixture::SetUp();
+        if (!library.has(FiringRopeLink::SOUND)) library.add(sound(FiringRopeLink::SOUND, 300, 700));
+        start();
+    }
+    // The links of the fuse that hold a live fire loop.
+    static std::vector<bool> looping(const FiringRope& fuse) {
+        std::vector<bool> out;
+        for (const auto& l : fuse.linkObjects)
+            out.push_back(l->soundData && l->soundData->isLooping() && l->soundData->isLive());
+        return out;
+    }
+};
+
+// Each burning link has a fire loop of its own by chance, drawn again whenever effects come back on;
+// an unlit link has none.
+TEST_F(FuseSound, EachBurningLinkLoopsTheFireByChanceDrawnAgainWithTheEffects) {
+    RopeScene scene(monstertest::level(rope("FIRE", "none", "none", {{20, 100}, {680, 100}})));
+    FiringRope& fuse = fuseOf(scene);
+    ASSERT_EQ(fuse.linkObjects.size(), 20u);
+    for (std::size_t i = 0; i + 1 < 20; ++i)
+        fuse.linkObjects[i]->fireObject();
+    const std::vector<bool> first = looping(fuse);
+    const auto count = [](const std::vector<bool>& v) { return std::count(v.begin(), v.end(), true); };
+    EXPECT_GE(count(first), 7);
+    EXPECT_LE(count(first), 18);
+    EXPECT_FALSE(first.back()) << "not lit";
+    manager->switchEffects(false);
+    for (const auto& l : fuse.linkObjects)
+        l->onSoundChange(false);
+    EXPECT_EQ(count(looping(fuse)), 0);
+    manager->switchEffects(true);
+    for (const auto& l : fuse.linkObjects)
+        l->onSoundChange(true);
+    const std::vector<bool> again = looping(fuse);
+    EXPECT_GE(count(again), 7);
+    EXPECT_NE(again, first) << "drawn anew";
+    EXPECT_FALSE(again.back());
 }
 
 } // namespace
