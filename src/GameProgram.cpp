@@ -115,6 +115,14 @@ void GameProgram::startInLevel() {
     m->playLevel(config_.levelFile->index());
 }
 
+void GameProgram::restartLevel(std::uint64_t seed) {
+    Main* m = main();
+    if (!config_.levelFile || !m) return;
+    random_ = sys::Random(seed);
+    outcome_ = {};
+    m->loadLevel(config_.levelFile->index());
+}
+
 void GameProgram::noteOutcome() {
     Main* m = main();
     if (!config_.levelFile || !m || !m->level) return;

@@ -67,6 +67,9 @@ class GameProgram : public app::Program {
     void useNativeCursors(app::NativeCursors* cursors) override;
 
     Main* main() const;
+    // Builds the level of the file anew, as a restart does, with the random source seeded again: a
+    // further run of the same level without the start-up of a new program.
+    void restartLevel(std::uint64_t seed);
     const std::filesystem::path& dataDir() const { return dataDir_; }
     // Headless runs open no links: each address asked for is kept here and printed on standard output.
     const std::vector<std::string>& recordedLinks() const { return recordedLinks_; }

@@ -20,8 +20,7 @@ bool HeadlessDriver::wantsPng(int frame) const {
     return std::find(options_.pngAt.begin(), options_.pngAt.end(), frame) != options_.pngAt.end();
 }
 
-void HeadlessDriver::applyEvent(const ScriptEvent& e) {
-    display::Stage& stage = program_.stage();
+void applyScriptEvent(display::Stage& stage, const ScriptEvent& e) {
     using K = ScriptEvent::Kind;
     switch (e.kind) {
     case K::Move:
@@ -76,7 +75,7 @@ int HeadlessDriver::run(std::ostream& log) {
     for (; !outputFailed && frame < frames && !program_.quitRequested(); ++frame) {
         bool ok = guardFrame(frame, [&] {
             while (next < script_.events.size() && script_.events[next].frame <= frame)
-                applyEvent(script_.events[next++]);
+                applyScriptEvent(stage, script_.events[next++]);
             program_.frame(frame * FRAME_MS);
             stage.advanceFrame();
         });

@@ -5,6 +5,10 @@
 
 #include <ostream>
 
+namespace display {
+class Stage;
+}
+
 namespace app {
 
 // Runs a program without a window: a virtual clock where frame N starts at exactly
@@ -29,13 +33,15 @@ class HeadlessDriver {
     int run(std::ostream& log);
 
   private:
-    void applyEvent(const ScriptEvent& e);
     bool wantsPng(int frame) const;
 
     Program& program_;
     const Options& options_;
     InputScript script_;
 };
+
+// Applies one scripted event to the stage, as the driver does at the start of the event's frame.
+void applyScriptEvent(display::Stage& stage, const ScriptEvent& e);
 
 // Reads the --script file (readInputScriptFile), builds the driver and runs it. A script that is
 // refused is reported on standard error; the program then quits at once, normally.
