@@ -38,7 +38,7 @@ constexpr double STONES[] = {160, 80};              // MaskBlock7, MaskBlock6
 constexpr double CORNER = 26;
 
 bool onStage(double x, double y) {
-    return x >= -10 && x <= 710 && y >= 0 && y <= 525;
+    return x >= 0 && x <= 700 && y >= 0 && y <= 525;
 }
 
 class Edger {
