@@ -18,8 +18,10 @@ namespace {
 
 std::string numbers(const std::vector<int>& indices) {
     std::string s;
-    for (int i : indices)
-        s += (s.empty() ? "" : " ") + std::to_string(i + 1);
+    for (int i : indices) {
+        if (!s.empty()) s += ' ';
+        s += std::to_string(i + 1);
+    }
     return s.empty() ? "none" : s;
 }
 
