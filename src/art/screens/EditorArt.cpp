@@ -153,7 +153,8 @@ std::vector<SymbolDefinition> editorSymbols() {
     SymbolDefinition screen;
     screen.name = "EditorBack";
     screen.stopped = true;
-    screen.requiredChildren = {"back", "panel", "codebutton", "test", "menu", "code_text", "test_text", "menu_text"};
+    screen.requiredChildren = {"back",      "panel",     "codebutton",    "test",           "menu",
+                              "code_text", "test_text", "menu_text", "monster_limit", "professor_limit"};
     screen.layers.push_back(instance("EditorBackground", "back", 0, 0));
     screen.layers.push_back(instance("ObjectPanel", "panel", 405, 0));
     const double xs[] = {70, 200, 330};
@@ -163,6 +164,9 @@ std::vector<SymbolDefinition> editorSymbols() {
     screen.layers.push_back(instance("EditorCodeText", "code_text", xs[1], BUTTON_Y));
     screen.layers.push_back(instance("EditorTestButton", "test", xs[2], BUTTON_Y));
     screen.layers.push_back(instance("EditorTestText", "test_text", xs[2], BUTTON_Y));
+    // The notices of refused items, over the editing area's foot.
+    screen.layers.push_back(instance("EditorMonsterLimit", "monster_limit", AREA_W / 2, BUTTON_Y - 44));
+    screen.layers.push_back(instance("EditorProfessorLimit", "professor_limit", AREA_W / 2, BUTTON_Y - 44));
     out.push_back(std::move(screen));
 
     // The open menu: a new level, or a pasted level's code opened.

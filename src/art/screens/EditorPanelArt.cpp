@@ -1,12 +1,15 @@
+#include "art/Library.h"
 #include "art/Palette.h"
 #include "art/SymbolKit.h"
 #include "art/screens/ScreenArt.h"
 #include "art/screens/ScreenParts.h"
 #include "art/screens/SlideArt.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/display/Graphics.h"
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <tuple>
 
@@ -95,23 +98,49 @@ constexpr const char* BUTTONS[] = {"break_shape", "remove", "flip", "remove_join
 constexpr double BUTTON_W = 40, BUTTON_H = 30, BUTTON_GAP = 5.2;
 
 struct Icon {
-    const char* name;
-    const char* art;
-    double w, h; // the art's size, to fit it in its cell
+    std::string name;
+    std::string art;
 };
 
-const Icon ICONS[] = {
-    {"block", "EditorTerrainIcon", 40, 30},
-    {"wood1", "WoodRectSprite", 120, 30},        {"wood2", "WoodRectLargeSprite", 240, 30},
-    {"wood_circle", "WoodCircleSprite", 80, 80}, {"wood_box", "WoodenBoxSprite", 65, 60},
-    {"wood_tri", "WoodTriangleSprite", 76, 76},  {"metal1", "MetalBox2Sprite", 119, 58},
-    {"metal2", "MetalBox1Sprite", 58, 58},       {"metal3", "MetalCircleSprite", 76, 76},
-    {"metal4", "MetalTriangleSprite", 84, 83},   {"metal5", "MetalTriangle2Sprite", 84, 83},
-    {"metal6", "MetalBlockSprite", 120, 31},     {"metal7", "MetalWideBlockSprite", 239, 31},
-    {"wheel", "WheelSprite", 76, 76},            {"plastic1", "Plastic60Sprite", 60, 30},
-    {"plastic2", "Plastic90Sprite", 90, 30},     {"plastic3", "Plastic180Sprite", 180, 30},
-    {"plastic4", "Plastic240Sprite", 240, 30},   {"plastic5", "Plastic110Sprite", 110, 30},
-};
+// The palette's icons in the order of the grid: terrain and blocks, the joining entries, the
+// characters and devices, then the ground's edging and the decorations. Most show the art they place.
+std::vector<Icon> paletteIcons() {
+    std::vector<Icon> out{
+        {"block", "EditorTerrainIcon"},
+        {"wood1", "WoodRectSprite"},          {"wood2", "WoodRectLargeSprite"},
+        {"wood_circle", "WoodCircleSprite"},  {"wood_box", "WoodenBoxSprite"},
+        {"wood_tri", "WoodTriangleSprite"},   {"metal1", "MetalBox2Sprite"},
+        {"metal2", "MetalBox1Sprite"},        {"metal3", "MetalCircleSprite"},
+        {"metal4", "MetalTriangleSprite"},    {"metal5", "MetalTriangle2Sprite"},
+        {"metal6", "MetalBlockSprite"},       {"metal7", "MetalWideBlockSprite"},
+        {"wheel", "WheelSprite"},             {"plastic1", "Plastic60Sprite"},
+        {"plastic2", "Plastic90Sprite"},      {"plastic3", "Plastic180Sprite"},
+        {"plastic4", "Plastic240Sprite"},     {"plastic5", "Plastic110Sprite"},
+        {"rope", "AddRopeSprite"},            {"metal_rope", "EditorMetalRopeIcon"},
+        {"metal_chain", "EditorMetalChainIcon"}, {"weild", "FixSprite"},
+        {"revolute", "FixRotationSprite"},    {"unite", "UniteJointSprite"},
+        {"motor_joint", "EditorMotorIcon"},   {"monster", "MonsterSprite1"},
+        {"water_flow", "ProfessorStaySprite"}, {"cannon", "CannonSpritee"},
+        {"water_block", "WaterBlockSprite"},  {"propeller", "PropellerMainSprite"},
+        {"box", "BoxSprite1"},                {"box2", "BoxSprite2"},
+        {"metal_box", "MetalBox"},            {"large_metal_box", "MetalBoxLarge"},
+        {"dynamite2", "FireBlock1"},          {"candle", "CandleSprite"},
+        {"spikes", "SpikesSprite"},           {"jump", "JumpSprite"},
+        {"jump2", "JumpBlockSprite"},         {"magnet", "MagnetRedBase"},
+        {"magnet2", "MagnetBlueBase"},        {"pipe", "PipeSprite1"},
+        {"pipe2", "PipeSprite2"},             {"light", "LightingSprite"},
+        {"move_platform", "MoveBlockExampleSprite"}, {"button_red", "ButtonRedSprite"},
+        {"button_green", "ButtonGreenSprite"}, {"portal", "PortalIconSprite"},
+        {"portal2", "PortalIconSprite2"},
+    };
+    for (int i = 1; i <= 4; ++i)
+        out.push_back({"mask_angle" + std::to_string(i), "MaskAngle" + std::to_string(i)});
+    for (int i = 1; i <= 7; ++i)
+        out.push_back({"mask_block" + std::to_string(i), "MaskBlock" + std::to_string(i)});
+    for (int i = 1; i <= 14; ++i)
+        out.push_back({"deco" + std::to_string(i), "DecoSprite" + std::to_string(i)});
+    return out;
+}
 constexpr int COLUMNS = 6;
 
 double rowY(int row, double top) {
@@ -231,9 +260,23 @@ void terrainIcon(Graphics& g) {
     g.endFill();
 }
 
-Layer placedIcon(const std::string& art, const std::string& name, double x, double y, double w, double h) {
-    const double scale = std::min(1.0, 38 / std::max(w, h));
-    return kit::instance(art, name, 1, 0, [x, y, scale](int) { return kit::at(x, y, 0, scale, scale); });
+constexpr double ICON_SIZE = 38;
+
+// An icon centred in its cell and shrunk to fit it; the art is measured once, when the panel is
+// first made (the library is complete by then).
+Layer placedIcon(const std::string& art, const std::string& name, double x, double y) {
+    return kit::instance(art, name, 1, 0, [art, x, y](int) {
+        static std::map<std::string, display::Rectangle> boxes;
+        auto it = boxes.find(art);
+        if (it == boxes.end()) {
+            std::shared_ptr<display::DisplayObject> probe = Library::instance().create(art);
+            it = boxes.emplace(art, probe->getRect(probe.get())).first;
+        }
+        const display::Rectangle& box = it->second;
+        const double size = std::max(box.width, box.height);
+        const double scale = size > 0 ? std::min(1.0, ICON_SIZE / size) : 1;
+        return kit::at(x - (box.x + box.width / 2) * scale, y - (box.y + box.height / 2) * scale, 0, scale, scale);
+    });
 }
 
 } // namespace
@@ -261,7 +304,8 @@ std::vector<SymbolDefinition> editorPanelSymbols() {
     const double buttonsTop = levelTop + HEADER_H + 4 + ROW + 4;
     const double blocksTop = buttonsTop + BUTTON_H + 10;
     const double gridTop = blocksTop + HEADER_H + 4;
-    const int gridRows = static_cast<int>((std::size(ICONS) + COLUMNS - 1) / COLUMNS);
+    const std::vector<Icon> grid = paletteIcons();
+    const int gridRows = static_cast<int>((std::size(grid) + COLUMNS - 1) / COLUMNS);
     const double height = gridTop + gridRows * CELL + 8;
 
     panel.layers.push_back(drawn([=](Graphics& g) {
@@ -275,7 +319,7 @@ std::vector<SymbolDefinition> editorPanelSymbols() {
             band(g, top);
         // The palette's cells.
         g.lineStyle(1.5, shade(UI_PANEL, -0.25));
-        for (std::size_t i = 0; i < std::size(ICONS); ++i) {
+        for (std::size_t i = 0; i < std::size(grid); ++i) {
             const double cx = COL_A + static_cast<double>(i % COLUMNS) * CELL;
             const double cy = gridTop + static_cast<double>(i / COLUMNS) * CELL;
             g.beginFill(HIGHLIGHT, 0.75);
@@ -329,18 +373,18 @@ std::vector<SymbolDefinition> editorPanelSymbols() {
         panel.layers.push_back(instance(std::string("EditorIcon_") + BUTTONS[i], std::string(BUTTONS[i]) + "_icon",
                                         bx + BUTTON_W / 2, buttonsTop + BUTTON_H / 2));
     }
-    for (std::size_t i = 0; i < std::size(ICONS); ++i) {
-        const Icon& icon = ICONS[i];
+    for (std::size_t i = 0; i < std::size(grid); ++i) {
+        const Icon& icon = grid[i];
         const double cx = COL_A + static_cast<double>(i % COLUMNS) * CELL + CELL / 2 - 1;
         const double cy = gridTop + static_cast<double>(i / COLUMNS) * CELL + CELL / 2 - 1;
-        panel.layers.push_back(placedIcon(icon.art, icon.name, cx, cy, icon.w, icon.h));
+        panel.layers.push_back(placedIcon(icon.art, icon.name, cx, cy));
     }
     for (const Row& row : ROWS)
         for (const Cell* cell : {&row.a, &row.b})
             if (cell->control) panel.requiredChildren.emplace_back(cell->control);
     for (const char* b : BUTTONS)
         panel.requiredChildren.emplace_back(b);
-    for (const Icon& icon : ICONS)
+    for (const Icon& icon : grid)
         panel.requiredChildren.emplace_back(icon.name);
     panel.requiredChildren.emplace_back("tristar_val");
     panel.requiredChildren.emplace_back("onestar_val");

@@ -30,6 +30,7 @@ std::vector<SymbolDefinition> levelChooseSymbols();
 std::vector<SymbolDefinition> creditsSymbols();
 std::vector<SymbolDefinition> editorSymbols();
 std::vector<SymbolDefinition> editorPanelSymbols();
+std::vector<SymbolDefinition> editorPaletteSymbols();
 
 // A placeholder of the editor's art: a box of w x h at (x, y) named as the widget that the editor
 // puts in its place (EditorControlSlot, CONTROL_SLOT_SIZE square, scaled to the box).

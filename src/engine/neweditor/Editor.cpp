@@ -11,6 +11,11 @@
 #include "engine/neweditor/objects/EditorItemKinds.h"
 #include "engine/neweditor/objects/EditorObject.h"
 #include "engine/neweditor/objects/ItemElement.h"
+#include "engine/neweditor/objects/JointObject.h"
+#include "engine/neweditor/objects/RopeObject.h"
+#include "engine/neweditor/objects/SingleJointObject.h"
+#include "engine/neweditor/objects/StaticBlockObject.h"
+#include "engine/landscape/LevelKinds.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
@@ -35,6 +40,12 @@ constexpr const char* GROUND_ART = "GameBackForMask";
 constexpr const char* CAPTIONS[] = {"code_text", "test_text", "menu_text"};
 constexpr const char* OPEN_MENU_CAPTIONS[] = {"title_text", "new_text", "edit_text", "paste_text"};
 constexpr const char* CODE_VIEW_CAPTIONS[] = {"title_text", "back_text", "copy_text"};
+
+// The kinds whose number a level limits (the reader skips those beyond the last of their looks),
+// with the notice that tells the user a new one is refused.
+constexpr std::pair<const char*, const char*> LIMITED[] = {{"BARREL", "monster_limit"}, {"WATER", "professor_limit"}};
+// How long a notice stays, in frames.
+constexpr int NOTICE_FRAMES = 90;
 
 // A window over the editor: seen and taking the pointer, or neither.
 void setOpen(display::Sprite& window, bool open) {
@@ -101,8 +112,18 @@ Editor::Editor() : Menu(art::Library::instance().createClip(ART)) {
     // The panel covers items dragged under it; the two windows cover everything.
     art.setChildIndex(panel->scrollPane.get(), art.getChildIndex(codeMenu.get()) - 1);
 
-    display::MovieClip& back = *ClipLookup::clipNamed(art, "back", ART);
-    back.setMouseChildren(false);
+    back_ = ClipLookup::clipNamed(art, "back", ART);
+    back_->setMouseChildren(false);
+    backClick_ = back_->addEventListener(display::MouseEvent::CLICK, [this](display::Event& e) { checkRopeClick(&e); });
+
+    for (const auto& [element, name] : LIMITED) {
+        std::shared_ptr<display::MovieClip> notice = ClipLookup::clipNamed(art, name, ART);
+        notice->setVisible(false);
+        notice->setMouseEnabled(false);
+        notice->setMouseChildren(false);
+        localizedClips.push_back(std::make_shared<LocalizedClip>(ClipLookup::clipNamed(*notice, "notice_text", ART)));
+        notices_.emplace_back(element, notice);
+    }
 }
 
 Editor::~Editor() {
@@ -185,9 +206,29 @@ void Editor::nudge(double dx, double dy) {
     panel->setStepperValues(item);
 }
 
+bool Editor::admits(const std::string& elementName) {
+    const LevelKind* kind = LevelKinds::find(elementName);
+    if (!kind || kind->looks <= 0) return true;
+    const auto count = std::count_if(objects.begin(), objects.end(), [&](const std::shared_ptr<EditorObject>& o) {
+        return o->textId == elementName && !o->isDestroyed;
+    });
+    if (count < kind->looks) return true;
+    for (const auto& [element, notice] : notices_) {
+        notice->setVisible(element == elementName);
+        if (element == elementName) sprite->setChildIndex(notice.get(), sprite->numChildren() - 1);
+    }
+    noticeFrames_ = NOTICE_FRAMES;
+    return false;
+}
+
 std::shared_ptr<EditorObject> Editor::addObject(std::shared_ptr<display::Sprite> art, const std::string& elementName,
                                                 std::shared_ptr<display::Sprite> maskArt, int id,
                                                 const std::string& type) {
+    if (!admits(elementName)) {
+        GameConst::removeClip(art.get());
+        GameConst::removeClip(maskArt.get());
+        return nullptr;
+    }
     std::shared_ptr<EditorObject> item = EditorItemKinds::make(std::move(art), elementName, std::move(maskArt), type);
     objects.push_back(item);
     if (id != -1) objects.back()->setId(id);
@@ -197,6 +238,8 @@ std::shared_ptr<EditorObject> Editor::addObject(std::shared_ptr<display::Sprite>
 void Editor::removeObject(const std::shared_ptr<EditorObject>& item) {
     if (!item) return;
     setMode(MODE_NORMAL);
+    // A rope begun on the item can no longer be finished.
+    if (item == ropeBody1) clearRopeObjects();
     if (auto it = std::find(objects.begin(), objects.end(), item); it != objects.end()) objects.erase(it);
     removed_.push_back(item);
     item->destroy();
@@ -262,6 +305,9 @@ void Editor::onMouseUp(display::Event*) {
 }
 
 void Editor::update() {
+    if (noticeFrames_ > 0 && --noticeFrames_ == 0)
+        for (const auto& notice : notices_)
+            notice.second->setVisible(false);
     for (const std::shared_ptr<EditorObject>& item : std::vector(objects))
         if (!item->isDestroyed) item->update();
 }
@@ -295,7 +341,106 @@ std::shared_ptr<EditorObject> Editor::getObjectById(int id) const {
     return nullptr;
 }
 
+namespace {
+
+// The other half of a pair, or the pair itself, counts as the item.
+bool sameItem(const EditorObject& a, const EditorObject& b) {
+    return &a == &b || (a.parentObject && (a.parentObject == b.parentObject || a.parentObject == &b)) ||
+           b.parentObject == &a;
+}
+
+} // namespace
+
+void Editor::setJoint(std::shared_ptr<EditorObject> a, double stageX, double stageY, std::shared_ptr<EditorObject> b) {
+    const std::string mode = jointMode;
+    jointMode = NONE;
+    if (!a || a->isDestroyed) return;
+    if (mode == MOTOR) {
+        if (a->isMotorJoined) return; // one motor per item
+        if (selectedObject == a) clearSelection();
+        a->isMotorJoined = true;
+        setSelectedObject(a);
+        objects.push_back(SingleJointObject::create(a, MOTOR, a->lastClickPos));
+        return;
+    }
+    if (!b) {
+        // The topmost other item whose picture, not just its box, holds the point.
+        for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+            EditorObject& o = **it;
+            if (o.isDestroyed || !o.objectSprite || sameItem(*a, o)) continue;
+            if (mode == UNITE && !dynamic_cast<StaticBlockObject*>(&o)) continue;
+            if (o.objectSprite->hitTestPoint(stageX, stageY, true)) {
+                b = *it;
+                break;
+            }
+        }
+    }
+    if (!b || b->isDestroyed || sameItem(*a, *b)) return;
+    if (mode == REVOLUTE || mode == WEILD) {
+        objects.push_back(JointObject::create(a, b, mode, a->lastClickPos));
+    } else if (mode == UNITE) {
+        auto block = std::dynamic_pointer_cast<StaticBlockObject>(a);
+        auto other = std::dynamic_pointer_cast<StaticBlockObject>(b);
+        if (!block || !other) return;
+        block->destroyJoints();
+        other->destroyJoints();
+        block->addShapeFromObject(*other);
+        removeObject(other);
+    }
+}
+
+std::shared_ptr<display::Sprite> Editor::ropeMark(display::Point at) {
+    std::shared_ptr<display::Sprite> mark = art::Library::instance().createSprite(RopeObject::NODE_ART);
+    mark->setX(at.x);
+    mark->setY(at.y);
+    mark->setMouseEnabled(false);
+    objectLayer->addChild(mark);
+    return mark;
+}
+
+void Editor::setRopeObject(std::shared_ptr<EditorObject> item, int id, std::optional<display::Point> point) {
+    if (ropeBody1 && !item && point) {
+        ropeIndicators.push_back(ropeMark(*point));
+    } else if (ropeBody1 && item) {
+        // The end of the other half of the start's own pair would tie the pair to itself.
+        if (item != ropeBody1 && sameItem(*ropeBody1, *item)) return;
+        ropeBody2 = item;
+        const display::Point end = objectLayer->globalToLocal(item->objectSprite->localToGlobal(item->lastClickPos));
+        ropeIndicators.push_back(ropeMark(end));
+        std::shared_ptr<RopeObject> rope = RopeObject::create(ropeBody1, ropeBody2, "ROPE", ropeType, ropeIndicators);
+        for (const std::shared_ptr<display::Sprite>& mark : rope->nodes)
+            mark->setMouseEnabled(true);
+        objects.push_back(rope);
+        if (id != -1) rope->setId(id);
+        ropeIndicators.clear();
+        clearRopeObjects();
+    } else if (item) {
+        ropeBody1 = item;
+        ropeIndicators.clear();
+        ropeIndicators.push_back(
+            ropeMark(objectLayer->globalToLocal(item->objectSprite->localToGlobal(item->lastClickPos))));
+    }
+}
+
+void Editor::checkRopeClick(display::Event* event) {
+    auto* click = event ? event->as<display::MouseEvent>() : nullptr;
+    if (!ropeMode || !click) return;
+    setRopeObject(nullptr, -1, objectLayer->globalToLocal({click->stageX, click->stageY}));
+}
+
+void Editor::clearRopeObjects() {
+    setMode(MODE_NORMAL);
+    ropeMode = false;
+    ropeBody1.reset();
+    ropeBody2.reset();
+    for (const std::shared_ptr<display::Sprite>& mark : ropeIndicators)
+        GameConst::removeClip(mark.get());
+    ropeIndicators.clear();
+}
+
 void Editor::destroy() {
+    clearRopeObjects();
+    if (back_) back_->removeEventListener(display::MouseEvent::CLICK, backClick_);
     listenKeys(false);
     clearSelection();
     for (const std::shared_ptr<EditorObject>& item : std::vector(objects))

@@ -3,7 +3,10 @@
 #include "engine/gui/Menu.h"
 #include "platform/display/EventDispatcher.h"
 
+#include "platform/display/Point.h"
+
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@ namespace display {
 class Event;
 class KeyboardEvent;
 class MouseEvent;
+class MovieClip;
 class Sprite;
 class Stage;
 } // namespace display
@@ -81,6 +85,20 @@ class Editor : public Menu {
     void onMouseUp(display::Event* event = nullptr);
     void setMode(const std::string& /*name*/) {}
 
+    // A click on `a` in a joint mode, at a stage point: a pivot or weld to the topmost other item
+    // whose art holds the point (or `b`), a motor pin on `a`, or `b` united into the terrain block
+    // `a`. An item is never joined to itself or to the other half of its own pair, and an item
+    // with a motor takes no second one. The mode ends either way.
+    void setJoint(std::shared_ptr<EditorObject> a, double stageX, double stageY, std::shared_ptr<EditorObject> b = nullptr);
+    // Rope mode: an item starts the rope or ends it; with no item, a point of the item layer adds a
+    // node to a rope begun. The finished rope takes `id` unless it is -1.
+    void setRopeObject(std::shared_ptr<EditorObject> item = nullptr, int id = -1,
+                       std::optional<display::Point> point = std::nullopt);
+    // A click on the editing area's background: a node of the rope begun.
+    void checkRopeClick(display::Event* event);
+    // Ends rope mode; the marks of a rope not finished go.
+    void clearRopeObjects();
+
     // The level as a LEVEL element: the star times, then one element per item that writes one.
     xml::Element getLevelXML() const;
     void openCodeMenu(display::Event* event = nullptr);
@@ -97,6 +115,9 @@ class Editor : public Menu {
     std::string jointMode = NONE;
     bool ropeMode = false;
     std::string ropeType;
+    std::shared_ptr<EditorObject> ropeBody1, ropeBody2;
+    // The marks of the rope being made, in click order.
+    std::vector<std::shared_ptr<display::Sprite>> ropeIndicators;
     std::shared_ptr<EditorPanel> panel;
 
     std::shared_ptr<display::Sprite> objectLayer;
@@ -108,6 +129,10 @@ class Editor : public Menu {
     std::shared_ptr<ui::TextArea> openField;
 
   private:
+    // Whether a new item of the element may join the level; a refused one is told on screen.
+    bool admits(const std::string& elementName);
+    // A rope mark at a point of the item layer.
+    std::shared_ptr<display::Sprite> ropeMark(display::Point at);
     void setCodeTextField();
     void onKeyDown(display::KeyboardEvent& event);
     void onKeyUp(display::KeyboardEvent& event);
@@ -120,5 +145,9 @@ class Editor : public Menu {
     std::vector<std::shared_ptr<EditorObject>> removed_;
     display::Stage* keyStage_ = nullptr;
     display::ListenerId keyDown_ = 0, keyUp_ = 0;
-    display::ListenerId layerUp_ = 0, artUp_ = 0;
+    display::ListenerId layerUp_ = 0, artUp_ = 0, backClick_ = 0;
+    std::shared_ptr<display::Sprite> back_;
+    // The notices of refused items, one per kind with a limit, each shown for a while.
+    std::vector<std::pair<std::string, std::shared_ptr<display::MovieClip>>> notices_;
+    int noticeFrames_ = 0;
 };

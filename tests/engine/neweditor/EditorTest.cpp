@@ -379,14 +379,14 @@ TEST_F(EditorTest, TerrainBlocksScaleWriteAndBreak) {
     EXPECT_EQ(block->maskSprite->x(), 350);
     EXPECT_EQ(block->maskSprite->rotation(), 30);
 
-    // The drag box sets the flag; a copy has it off.
+    // The drag box sets the flag; a copy keeps it.
     editor().setSelectedObject(block);
     EXPECT_TRUE(panel().breakButton->enabled());
     click(*panel().dragBox);
     EXPECT_TRUE(block->dragable);
     auto copy = std::dynamic_pointer_cast<StaticBlockObject>(block->copyObject());
     ASSERT_NE(copy, nullptr);
-    EXPECT_FALSE(copy->dragable);
+    EXPECT_TRUE(copy->dragable);
     EXPECT_EQ(copy->toXML().children(), e.children());
 
     // A block of two shapes, built from its element, breaks into two.

@@ -131,9 +131,26 @@ void EditorObject::flip() {
 }
 
 std::shared_ptr<EditorObject> EditorObject::copyObject() {
-    if (parentObject || !Editor::instance) return nullptr;
-    std::shared_ptr<display::Sprite> copy = placeCopyOfArt();
-    return copy ? Editor::instance->addObject(copy, textId) : nullptr;
+    // A half is copied as its pair decides.
+    if (parentObject) return parentObject->copyObject();
+    if (!Editor::instance) return nullptr;
+    std::shared_ptr<display::Sprite> art = placeCopyOfArt();
+    if (!art) return nullptr;
+    std::shared_ptr<EditorObject> copy = Editor::instance->addObject(art, textId, nullptr, -1, copyType());
+    if (copy) keepSettingsIn(*copy);
+    return copy;
+}
+
+void EditorObject::keepSettingsIn(EditorObject& copy) const {
+    if (isFlipable && objectSprite && copy.objectSprite) copy.objectSprite->setScaleX(objectSprite->scaleX());
+    if (isPhysicsChangeable) {
+        copy.density = density;
+        copy.friction = friction;
+    }
+    if (isSizeable) {
+        copy.sizeScale = sizeScale;
+        copy.onScaleChange();
+    }
 }
 
 std::shared_ptr<display::Sprite> EditorObject::placeCopyOfArt() const {
@@ -213,6 +230,7 @@ void EditorObject::destroyJoints() {
 }
 
 void EditorObject::destroy() {
+    if (isDestroyed) return;
     // No control of the panel may stay bound to an item that is gone.
     if (isSelected()) Editor::instance->clearSelection();
     if (panel && panel->rotationObject == this) updateMotor(true);
@@ -244,7 +262,7 @@ ItemElement EditorObject::element() const {
     ItemElement e(textId);
     e.number("angle", rotation()).number("x", x()).number("y", y()).text("id", std::to_string(id));
     e.text("sprite", artClass());
-    if (isMotorJoined) e.flag("motor", enableRotation).number("speed", rotationSpeed);
+    if (isMotorJoined && e.has("motor")) e.flag("motor", enableRotation).number("speed", rotationSpeed);
     if (isPhysicsChangeable) e.number("friction", friction).number("density", density);
     if (isFlipable && objectSprite) e.number("scaleX", objectSprite->scaleX());
     if (isSizeable) e.number("scale", sizeScale);
@@ -271,10 +289,15 @@ void EditorObject::changeObjectSprite(std::shared_ptr<display::Sprite> newArt) {
 
 void EditorObject::onClick(display::MouseEvent& event) {
     Editor* editor = Editor::instance;
-    if (!editor || !objectSprite) return;
+    if (!editor || !objectSprite || isDestroyed) return;
     // The rope and joint modes read where the art was clicked.
-    if (editor->ropeMode || editor->jointMode != Editor::NONE)
+    if (editor->ropeMode) {
         lastClickPos = objectSprite->globalToLocal({event.stageX, event.stageY});
+        editor->setRopeObject(shared_from_this());
+    } else if (editor->jointMode != Editor::NONE) {
+        lastClickPos = objectSprite->globalToLocal({event.stageX, event.stageY});
+        editor->setJoint(shared_from_this(), event.stageX, event.stageY);
+    }
 }
 
 void EditorObject::updateSprite() {
@@ -449,5 +472,6 @@ void EditorObject::takePanelValue(std::string_view control, double value) {
     else if (control == "scale_val" && isSizeable) {
         sizeScale = value;
         onScaleChange();
-    }
+    } else if (parentObject)
+        parentObject->takePanelValue(control, value); // the pair's own settings
 }

@@ -48,8 +48,8 @@ class EditorObject : public GuiObject, public std::enable_shared_from_this<Edito
     // The id by which joints and ropes name the item: the pair's for a half of a pair.
     int getId() const;
     virtual void flip();
-    // A copy over this item, appended to the editor's list and not selected; none for kinds that
-    // are not copied.
+    // A copy over this item with the item's settings, appended to the editor's list and not
+    // selected; none for kinds that are not copied. A half is copied as its pair says.
     virtual std::shared_ptr<EditorObject> copyObject();
     void turnMouseIn();
     void turnMouseOff();
@@ -132,6 +132,10 @@ class EditorObject : public GuiObject, public std::enable_shared_from_this<Edito
     virtual ItemElement element() const;
     // A half of a pair moved; pairs keep their halves together.
     virtual void onChildPosChange(EditorObject& /*child*/) {}
+    // The settings a copy keeps: the mirroring, the size and the physics; kinds add their own.
+    virtual void keepSettingsIn(EditorObject& copy) const;
+    // The block code a copy is made with (addObject's type).
+    virtual std::string copyType() const { return {}; }
     // The rotate handle at the bottom-right corner of the art's box, in the art's own frame.
     void setRotatePos();
     // The release step's truncation and snap, then the panel shows the item.

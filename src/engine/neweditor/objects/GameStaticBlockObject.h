@@ -7,11 +7,10 @@ class GameStaticBlockObject : public EditorObject {
   public:
     GameStaticBlockObject(std::shared_ptr<display::Sprite> art, std::string elementName, std::string type);
 
-    std::shared_ptr<EditorObject> copyObject() override;
-
     std::string blockType;
 
   protected:
     // angle, x, y, id, type, sprite: never a motor or a flag's attribute.
     ItemElement element() const override;
+    std::string copyType() const override { return blockType; }
 };

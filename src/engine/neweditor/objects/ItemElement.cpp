@@ -20,6 +20,12 @@ std::size_t ItemElement::indexOf(std::string_view name) const {
     throw std::logic_error("the level vocabulary gives " + name_ + " no attribute " + std::string(name));
 }
 
+bool ItemElement::has(std::string_view name) const {
+    for (std::string_view n : names_)
+        if (n == name) return true;
+    return false;
+}
+
 ItemElement& ItemElement::number(std::string_view name, double value) {
     values_[indexOf(name)] = xml::NumberText::format(value);
     return *this;

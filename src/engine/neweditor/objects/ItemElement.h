@@ -23,6 +23,8 @@ class ItemElement {
     ItemElement& child(xml::Element element);
 
     xml::Element element() const;
+    // Whether the kind has an attribute of that name.
+    bool has(std::string_view name) const;
 
   private:
     std::size_t indexOf(std::string_view name) const;

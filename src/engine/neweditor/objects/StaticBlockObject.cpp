@@ -165,7 +165,46 @@ std::shared_ptr<StaticBlockObject> StaticBlockObject::fromElement(const xml::Ele
 }
 
 std::shared_ptr<EditorObject> StaticBlockObject::copyObject() {
-    return fromElement(toXML());
+    std::shared_ptr<StaticBlockObject> copy = fromElement(toXML());
+    if (copy) copy->dragable = dragable;
+    return copy;
+}
+
+namespace {
+
+double rotationOnStage(const display::DisplayObject* o) {
+    double r = 0;
+    for (; o; o = o->parent())
+        r += o->rotation();
+    return r;
+}
+
+// Moves `container` into `node` with the same pose on the stage; returns its new position.
+display::Point moveInto(const std::shared_ptr<display::Sprite>& container, display::Sprite& node) {
+    const display::Point global = container->localToGlobal({0, 0});
+    const double rotation = rotationOnStage(container.get()) - rotationOnStage(&node);
+    container->removeFromParent();
+    const display::Point there = node.globalToLocal(global);
+    container->setX(there.x);
+    container->setY(there.y);
+    container->setRotation(rotation);
+    node.addChild(container);
+    return there;
+}
+
+} // namespace
+
+void StaticBlockObject::addShapeFromObject(StaticBlockObject& other) {
+    if (&other == this || !objectSprite || !maskSprite) return;
+    syncMask();
+    other.syncMask();
+    std::vector<BlockShape> taken = std::move(other.shapes);
+    other.shapes.clear();
+    for (BlockShape& shape : taken) {
+        const display::Point at = moveInto(shape.spriteContainer, *objectSprite);
+        moveInto(shape.maskContainer, *maskSprite);
+        addShape(shape.spriteContainer, shape.maskContainer, at.x, at.y, shape.sprite->scaleX(), shape.sprite->scaleY());
+    }
 }
 
 void StaticBlockObject::breakShape() {

@@ -36,6 +36,9 @@ class StaticBlockObject : public EditorObject {
     // Wraps the two rectangles in new containers at (x, y) turned by `angle`, then addShape.
     void addShapeAtPos(std::shared_ptr<display::Sprite> art, std::shared_ptr<display::Sprite> maskArt, double x,
                        double y, double angle, double scaleX, double scaleY);
+    // Takes over every shape of `other` where it stands on the stage (uniting); `other` is left
+    // without shapes for the caller to remove.
+    void addShapeFromObject(StaticBlockObject& other);
     // Replaces the block by one block per shape, each where its shape was.
     void breakShape();
 

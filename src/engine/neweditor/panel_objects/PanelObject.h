@@ -20,6 +20,10 @@ class PanelObject : public GuiObject {
     static constexpr double PLACE_X = 350;
     static constexpr double PLACE_Y = 262.5;
 
+    // How an icon shows whose kind cannot be placed yet.
+    static constexpr double CLOSED_ALPHA = 0.3;
+
+    // `artClass` empty: an empty clip is placed (the pairs build their own halves).
     PanelObject(std::shared_ptr<display::MovieClip> icon, std::string artClass, std::string element);
     ~PanelObject() override;
 
@@ -30,6 +34,8 @@ class PanelObject : public GuiObject {
     std::string textId;
 
   protected:
+    // Whether the entry's element is one the level's vocabulary describes.
+    bool isOpen() const;
     // A new instance of `art` at the place of new items, on top of the item layer.
     static std::shared_ptr<display::Sprite> placeArt(const std::string& art);
 

@@ -1,0 +1,119 @@
+#include "engine/neweditor/objects/RopeObject.h"
+
+#include "engine/neweditor/objects/ConnectorMarks.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+
+std::shared_ptr<RopeObject> RopeObject::create(std::shared_ptr<EditorObject> a, std::shared_ptr<EditorObject> b,
+                                               const std::string& element, const std::string& ropeType,
+                                               std::vector<std::shared_ptr<display::Sprite>> nodes) {
+    auto rope = std::make_shared<RopeObject>(a, b, element, ropeType, std::move(nodes));
+    a->addRope(rope);
+    b->addRope(rope);
+    return rope;
+}
+
+std::uint32_t RopeObject::colorOf(const std::string& type) {
+    if (type == "METAL") return 0xFFFFFF;
+    if (type == "FIRE") return 0xFF6600;
+    return 0x000000;
+}
+
+RopeObject::RopeObject(std::shared_ptr<EditorObject> a, std::shared_ptr<EditorObject> b, std::string element,
+                       std::string ropeType, std::vector<std::shared_ptr<display::Sprite>> marks)
+    : EditorObject(nullptr, std::move(element)), object1(std::move(a)), object2(std::move(b)),
+      type(std::move(ropeType)), nodes(std::move(marks)), color_(colorOf(type)) {
+    sprite = ConnectorMarks::ownClip();
+    for (const std::shared_ptr<display::Sprite>& node : nodes) {
+        const display::Point global = node->localToGlobal({0, 0});
+        node->removeFromParent();
+        sprite->addChild(node);
+        const display::Point there = sprite->globalToLocal(global);
+        node->setX(there.x);
+        node->setY(there.y);
+        display::Sprite* n = node.get();
+        listeners_.push_back(ConnectorMarks::listen(*node, [this, n] { startIndicatorDrag(*n); },
+                                                    [this] { endIndicatorDrag(); }));
+    }
+    if (!nodes.empty()) {
+        startSprite = nodes.front();
+        endSprite = nodes.back();
+        pos1 = ConnectorMarks::onItem(*object1, *startSprite);
+        pos2 = ConnectorMarks::onItem(*object2, *endSprite);
+    }
+    draw();
+}
+
+RopeObject::~RopeObject() = default;
+
+void RopeObject::startIndicatorDrag(display::Sprite& node) {
+    node.startDrag();
+    dragged_ = &node;
+    isIndicatorDragging = true;
+}
+
+void RopeObject::endIndicatorDrag() {
+    if (dragged_) dragged_->stopDrag();
+    dragged_ = nullptr;
+    isIndicatorDragging = false;
+}
+
+void RopeObject::onMouseUp(display::MouseEvent* /*event*/) {
+    onMouseUpGlobal();
+}
+
+void RopeObject::onMouseUpGlobal() {
+    EditorObject::onMouseUpGlobal();
+    endIndicatorDrag();
+}
+
+void RopeObject::update() {
+    if (isDestroyed || !startSprite || !object1 || !object2) return;
+    if (isIndicatorDragging) {
+        pos1 = ConnectorMarks::onItem(*object1, *startSprite);
+        pos2 = ConnectorMarks::onItem(*object2, *endSprite);
+    }
+    ConnectorMarks::putAt(*startSprite, ConnectorMarks::onLayer(*object1, pos1));
+    ConnectorMarks::putAt(*endSprite, ConnectorMarks::onLayer(*object2, pos2));
+    draw();
+}
+
+void RopeObject::draw() {
+    if (!sprite || nodes.empty()) return;
+    display::Graphics& g = sprite->graphics();
+    g.clear();
+    g.lineStyle(LINE_WIDTH, color_, LINE_ALPHA);
+    g.moveTo(nodes.front()->x(), nodes.front()->y());
+    for (std::size_t i = 1; i < nodes.size(); ++i)
+        g.lineTo(nodes[i]->x(), nodes[i]->y());
+}
+
+void RopeObject::destroy() {
+    if (isDestroyed) return;
+    for (const std::shared_ptr<EditorObject>& item : {object1, object2})
+        if (item) item->removeRope(this);
+    for (std::size_t i = 0; i < nodes.size() && i < listeners_.size(); ++i)
+        ConnectorMarks::unlisten(*nodes[i], listeners_[i].first, listeners_[i].second);
+    listeners_.clear();
+    if (sprite) sprite->graphics().clear();
+    dragged_ = nullptr;
+    EditorObject::destroy();
+    object1.reset();
+    object2.reset();
+}
+
+ItemElement RopeObject::element() const {
+    ItemElement e("ROPE");
+    e.text("object1", std::to_string(object1->getId())).text("object2", std::to_string(object2->getId()));
+    e.text("type", type);
+    // The ends where their items hold them now, the free nodes where they stand.
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const display::Point at = i == 0                  ? ConnectorMarks::onLayer(*object1, pos1)
+                                  : i + 1 == nodes.size() ? ConnectorMarks::onLayer(*object2, pos2)
+                                                          : ConnectorMarks::where(*nodes[i]);
+        ItemElement n("NODE");
+        n.number("x", at.x).number("y", at.y);
+        e.child(n.element());
+    }
+    return e;
+}
