@@ -1,6 +1,7 @@
 // The whole art cache built from the game's art, as start-up builds it behind the pre-render
 // screen: the eleven loader tasks, then initBds. Prints the time of each part and the total
 // against the target. Each run starts from an empty cache.
+#include "Timing.h"
 #include "art/Library.h"
 #include "game/display/render/frame/BitmapdataFrameSet.h"
 #include "game/loader/AsyncLoader.h"
@@ -21,10 +22,6 @@
 namespace {
 
 constexpr double TARGET_MS = 1500;
-
-double msSince(std::chrono::steady_clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
 
 struct Run {
     std::vector<double> taskMs; // each pre-render task, in queue order

@@ -4,6 +4,7 @@
 // the level reader with the game's own art. The fan and both magnets are on, the pusher strikes
 // every second; the drops pour over the devices and pile on the floor. Runs on one core.
 // Printed: p50 and p99 of the update in ms, against the target of at most 5 ms at p99.
+#include "Timing.h"
 #include "art/Library.h"
 #include "engine/LevelRun.h"
 #include "engine/field/FieldObject.h"
@@ -53,15 +54,6 @@ void pinToOneCore() {
     sched_setaffinity(0, sizeof one, &one);
 }
 
-double percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, std::size_t(p * double(v.size())))];
-}
-
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 } // namespace
 
 int main() {
@@ -98,8 +90,8 @@ int main() {
     for (std::size_t i = 0; i < level.gameObjects.size(); ++i)
         if (auto* d = dynamic_cast<WaterParticle*>(level.gameObjects[i]); d && !d->isDestroyed()) ++left;
     const double p50 = percentile(update, 0.5), p99 = percentile(update, 0.99);
-    std::printf("level update, every device kind, %d drops (%d left at the end), %d other objects:\n", drops, left,
-                devices);
+    std::printf("level update, every device kind, %d drops (%d left at the end), %d other objects:\n", drops,
+                left, devices);
     std::printf("  p50 %.3f ms, p99 %.3f ms (target p99 at most %.0f ms: %s)\n", p50, p99, TARGET_P99_MS,
                 p99 <= TARGET_P99_MS ? "met" : "NOT met");
     level.destroy();

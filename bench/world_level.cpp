@@ -3,6 +3,7 @@
 // blocks, each drawn by a turned bitmap clip, piled in a box; beside it the bare physics step of the
 // very same world. The two alternate on one world, update then step, so that both meet the same
 // pile; each is timed on its own. Printed: p50 and p99 of each in ms, and their ratio.
+#include "Timing.h"
 #include "engine/DynamicGameObject.h"
 #include "engine/LevelRun.h"
 #include "engine/Screen.h"
@@ -41,15 +42,6 @@ void addWall(physics::World& world, double x, double y, double w, double h) {
     auto wall = physics::Body::create(physics::BodyType::Static, {x, y});
     wall->addShape(physics::Shape::box(w, h));
     world.addBody(wall);
-}
-
-double percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, std::size_t(p * double(v.size())))];
-}
-
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 } // namespace

@@ -27,14 +27,17 @@ struct FixtureScene : DeviceArtHolder, MonsterArt, MonsterScene {
     std::vector<WaterParticle*> drops() {
         std::vector<WaterParticle*> out;
         for (std::size_t i = 0; i < objects().size(); ++i)
-            if (auto* d = dynamic_cast<WaterParticle*>(objects()[i]); d && !d->isDestroyed()) out.push_back(d);
+            if (auto* d = dynamic_cast<WaterParticle*>(objects()[i]); d && !d->isDestroyed())
+                out.push_back(d);
         return out;
     }
 };
 
 // A metal box resting on a ledge of terrain whose drawn middle is at y: terrain reaches 3 px beyond
 // what is drawn, the ledges are 30 px thick.
-constexpr double onLedge(double y) { return y - 15 - 3 - 29; }
+constexpr double onLedge(double y) {
+    return y - 15 - 3 - 29;
+}
 
 TEST(DeviceFixtures, ABoxOnTheButtonSendsBothPlatformsAllTheWayToTheirTargets) {
     FixtureScene scene("devices-button");

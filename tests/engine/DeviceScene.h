@@ -2,8 +2,8 @@
 #include "engine/BodyTypes.h"
 #include "engine/DeviceArt.h"
 #include "engine/FakeKinds.h"
-#include "engine/water/WaterParticle.h"
 #include "engine/landscape/ReaderScene.h"
+#include "engine/water/WaterParticle.h"
 #include "platform/physics/Material.h"
 
 #include <memory>

@@ -30,8 +30,8 @@ TEST(Magnet, RedPullsAndBluePushesAwayWithSevenTenthsOfThePullAtAnyDistance) {
         EXPECT_NEAR(point.x, 350, 1e-9);
         EXPECT_NEAR(point.y, 273, 1e-9);
         // Near and far inside the fan, and one outside it.
-        std::vector<std::shared_ptr<WaterParticle>> drops{scene.drop(350, 240), scene.drop(270, 220), scene.drop(350, 180),
-                                                     scene.drop(350, 100)};
+        std::vector<std::shared_ptr<WaterParticle>> drops{scene.drop(350, 240), scene.drop(270, 220),
+                                                          scene.drop(350, 180), scene.drop(350, 100)};
         const double pull = MagnetObject::PULL * Level::TIME_STEP / drops[0]->body->mass();
         scene.update();
         magnet->onClick();
@@ -63,7 +63,8 @@ TEST(Magnet, TheShakingViewLeavesThePullAlone) {
     scene.update();
     const physics::Vec2 gained = aside->body->velocity() - v0;
     const physics::Vec2 towards = (magnet->pullPoint() - aside->body->position()).withLength(1);
-    EXPECT_NEAR(gained.withLength(1).dot(towards), 1, 1e-9) << "the pull aims at the magnet, not at the shaken view";
+    EXPECT_NEAR(gained.withLength(1).dot(towards), 1, 1e-9)
+        << "the pull aims at the magnet, not at the shaken view";
 }
 
 TEST(Magnet, ADropDestroyedInTheFieldChangesNothingForTheOthersAndSwitchingOffStopsThePull) {
