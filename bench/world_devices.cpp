@@ -3,7 +3,8 @@
 // the game under a block of about 500 liquid drops (tests/fixtures/levels/devices-all.xml), read by
 // the level reader with the game's own art. The fan and both magnets are on, the pusher strikes
 // every second; the drops pour over the devices and pile on the floor. Runs on one core.
-// Printed: p50 and p99 of the update in ms, against the target of at most 5 ms at p99.
+// Printed: p50 and p99 of the update in ms, by the wall clock and by the processor time of the thread
+// (which leaves out the waits of a busy machine), against the target of at most 5 ms at p99.
 #include "Timing.h"
 #include "art/Library.h"
 #include "engine/LevelRun.h"
@@ -23,6 +24,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -76,24 +78,28 @@ int main() {
         run.frame();
     }
 
-    std::vector<double> update;
+    std::vector<double> wall, cpu;
     for (int i = 0; i < MEASURED; ++i) {
         if (i % STRIKE_EVERY == 0)
             for (JumpObject* p : pushers)
                 p->onClick();
         const auto t = std::chrono::steady_clock::now();
+        const double c = threadCpuMs();
         level.update();
-        update.push_back(msSince(t));
+        cpu.push_back(threadCpuMs() - c);
+        wall.push_back(msSince(t));
         run.frame();
     }
     int left = 0;
     for (std::size_t i = 0; i < level.gameObjects.size(); ++i)
         if (auto* d = dynamic_cast<WaterParticle*>(level.gameObjects[i]); d && !d->isDestroyed()) ++left;
-    const double p50 = percentile(update, 0.5), p99 = percentile(update, 0.99);
     std::printf("level update, every device kind, %d drops (%d left at the end), %d other objects:\n", drops,
                 left, devices);
-    std::printf("  p50 %.3f ms, p99 %.3f ms (target p99 at most %.0f ms: %s)\n", p50, p99, TARGET_P99_MS,
-                p99 <= TARGET_P99_MS ? "met" : "NOT met");
+    for (const auto& [name, times] : {std::pair{"wall clock", &wall}, std::pair{"processor time", &cpu}}) {
+        const double p50 = percentile(*times, 0.5), p99 = percentile(*times, 0.99);
+        std::printf("  %-14s p50 %.3f ms, p99 %.3f ms (target p99 at most %.0f ms: %s)\n", name, p50, p99,
+                    TARGET_P99_MS, p99 <= TARGET_P99_MS ? "met" : "NOT met");
+    }
     level.destroy();
     return 0;
 }
