@@ -4,6 +4,7 @@
 #include "engine/blocks/DynamicRectangle.h"
 #include "engine/blocks/DynamicShapeMaskBlock.h"
 #include "engine/blocks/GameBlock.h"
+#include "engine/blocks/WoodenGameBlock.h"
 #include "engine/landscape/LevelAttributes.h"
 #include "engine/landscape/LevelBuild.h"
 #include "engine/landscape/LevelKinds.h"
@@ -44,6 +45,16 @@ const LevelKinds::Entry gameBlock{{
     },
     // Wooden blocks burn: the fire kinds build them (a LevelKinds::Factory of this pass).
     .builds = [](const xml::Element& e) { return !isWooden(e); },
+    // Of the wooden blocks only the five woods have a shape and a picture.
+    .check =
+        [](const xml::Element& e, const std::string& who, std::vector<std::string>& faults) {
+            const std::string type = e.text("type");
+            if (!isWooden(e) || WoodenGameBlock::isWoodType(type)) return;
+            std::string fault = who;
+            fault.append(": type \"").append(type.substr(0, 40));
+            fault.append("\" must be one of \"WOOD1\" to \"WOOD5\" for a wooden block");
+            faults.push_back(fault);
+        },
     .makesObject = [](const xml::Element& e) { return GameBlock::codeOf(e.text("type")) != nullptr; },
     .weldMerges = true,
 }};
