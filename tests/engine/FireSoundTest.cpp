@@ -26,13 +26,6 @@ struct FireSound : SoundFixture {
         library.add(sound("FlameLoop2Sound", FLAME_LOOP, 100));
         start();
     }
-    // The lengths of the effects sounding now, and whether each loops.
-    std::vector<std::pair<double, bool>> sounding() const {
-        std::vector<std::pair<double, bool>> out;
-        for (const auto& fx : manager->fxChannels())
-            if (fx->isLive()) out.push_back({std::round(fx->sound()->lengthMs()), fx->isLooping()});
-        return out;
-    }
     using Heard = std::vector<std::pair<double, bool>>;
 };
 

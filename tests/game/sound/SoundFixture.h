@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A sound manager on the null audio device, with a small library: three two-second tracks and a few
@@ -76,4 +78,12 @@ struct SoundFixture : ::testing::Test {
     }
 
     double position() const { return manager->currentChannel() ? manager->currentChannel()->position() : -1; }
+
+    // The lengths in ms of the effects sounding now, in the order they started, and whether each loops.
+    std::vector<std::pair<double, bool>> sounding() const {
+        std::vector<std::pair<double, bool>> out;
+        for (const auto& fx : manager->fxChannels())
+            if (fx->isLive()) out.push_back({std::round(fx->sound()->lengthMs()), fx->isLooping()});
+        return out;
+    }
 };
