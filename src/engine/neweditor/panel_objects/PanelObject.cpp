@@ -5,6 +5,10 @@
 #include "engine/neweditor/Editor.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Shape.h"
+
+#include <algorithm>
+#include <cmath>
 
 PanelObject::PanelObject(std::shared_ptr<display::MovieClip> icon, std::string artClass, std::string element)
     : objectClass(std::move(artClass)), textId(std::move(element)) {
@@ -15,6 +19,15 @@ PanelObject::PanelObject(std::shared_ptr<display::MovieClip> icon, std::string a
     sprite->gotoAndStop(1);
     if (sprite->numChildren() == 1)
         if (auto only = std::dynamic_pointer_cast<display::MovieClip>(sprite->getChildAt(0))) only->gotoAndStop(1);
+    // The whole square round the picture takes the click, not only its strokes (a thin rope).
+    const display::Rectangle box = sprite->getRect(sprite.get());
+    const double scale = std::max(std::abs(sprite->scaleX()), 1e-6);
+    const double side = std::max({box.width, box.height, HIT_SIZE / scale});
+    auto pad = std::make_shared<display::Shape>();
+    pad->graphics().beginFill(0xFFFFFF, 0);
+    pad->graphics().drawRect(box.x + box.width / 2 - side / 2, box.y + box.height / 2 - side / 2, side, side);
+    pad->graphics().endFill();
+    sprite->addChildAt(pad, 0);
     // A kind the level's vocabulary does not describe yet cannot be written: its icon stays dim.
     if (!isOpen()) sprite->setAlpha(CLOSED_ALPHA);
     click_ = sprite->addEventListener(display::MouseEvent::CLICK, [this](display::Event& e) { onClick(&e); });

@@ -20,6 +20,8 @@ class PanelObject : public GuiObject {
     static constexpr double PLACE_X = 350;
     static constexpr double PLACE_Y = 262.5;
 
+    // The side of the square of the panel round an icon that takes its click.
+    static constexpr double HIT_SIZE = 40;
     // How an icon shows whose kind cannot be placed yet.
     static constexpr double CLOSED_ALPHA = 0.3;
 
