@@ -121,6 +121,12 @@ TEST_F(EditorJoinTest, OneMotorPerItem) {
 // first click; its end on the other half of the start's pair is refused. Choosing a joint entry
 // abandons a rope begun, marks and all.
 TEST_F(EditorJoinTest, RopesThroughNodes) {
+    // The thin rope picture takes a click anywhere in its square.
+    const display::DisplayObject& icon = *panel().sprite->getChildByName("rope");
+    const display::Rectangle square = icon.getBounds(stage.get());
+    EXPECT_TRUE(icon.hitTestPoint(square.x + 1, square.y + 1, true));
+    EXPECT_GE(square.width, PanelObject::HIT_SIZE - 1e-9);
+
     place("rope");
     EXPECT_TRUE(editor().ropeMode);
     clickAt(100, 100); // no start yet: nothing
