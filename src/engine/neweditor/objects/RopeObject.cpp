@@ -1,6 +1,5 @@
 #include "engine/neweditor/objects/RopeObject.h"
 
-#include "engine/neweditor/objects/ConnectorMarks.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 
@@ -21,9 +20,8 @@ std::uint32_t RopeObject::colorOf(const std::string& type) {
 
 RopeObject::RopeObject(std::shared_ptr<EditorObject> a, std::shared_ptr<EditorObject> b, std::string element,
                        std::string ropeType, std::vector<std::shared_ptr<display::Sprite>> marks)
-    : EditorObject(nullptr, std::move(element)), object1(std::move(a)), object2(std::move(b)),
+    : ConnectorItem(std::move(element)), object1(std::move(a)), object2(std::move(b)),
       type(std::move(ropeType)), nodes(std::move(marks)), color_(colorOf(type)) {
-    sprite = ConnectorMarks::ownClip();
     for (const std::shared_ptr<display::Sprite>& node : nodes) {
         const display::Point global = node->localToGlobal({0, 0});
         node->removeFromParent();
@@ -31,50 +29,25 @@ RopeObject::RopeObject(std::shared_ptr<EditorObject> a, std::shared_ptr<EditorOb
         const display::Point there = sprite->globalToLocal(global);
         node->setX(there.x);
         node->setY(there.y);
-        display::Sprite* n = node.get();
-        listeners_.push_back(ConnectorMarks::listen(*node, [this, n] { startIndicatorDrag(*n); },
-                                                    [this] { endIndicatorDrag(); }));
+        listenToMark(node);
     }
     if (!nodes.empty()) {
         startSprite = nodes.front();
         endSprite = nodes.back();
-        pos1 = ConnectorMarks::onItem(*object1, *startSprite);
-        pos2 = ConnectorMarks::onItem(*object2, *endSprite);
+        pos1 = onItem(*object1, *startSprite);
+        pos2 = onItem(*object2, *endSprite);
     }
     draw();
-}
-
-RopeObject::~RopeObject() = default;
-
-void RopeObject::startIndicatorDrag(display::Sprite& node) {
-    node.startDrag();
-    dragged_ = &node;
-    isIndicatorDragging = true;
-}
-
-void RopeObject::endIndicatorDrag() {
-    if (dragged_) dragged_->stopDrag();
-    dragged_ = nullptr;
-    isIndicatorDragging = false;
-}
-
-void RopeObject::onMouseUp(display::MouseEvent* /*event*/) {
-    onMouseUpGlobal();
-}
-
-void RopeObject::onMouseUpGlobal() {
-    EditorObject::onMouseUpGlobal();
-    endIndicatorDrag();
 }
 
 void RopeObject::update() {
     if (isDestroyed || !startSprite || !object1 || !object2) return;
     if (isIndicatorDragging) {
-        pos1 = ConnectorMarks::onItem(*object1, *startSprite);
-        pos2 = ConnectorMarks::onItem(*object2, *endSprite);
+        pos1 = onItem(*object1, *startSprite);
+        pos2 = onItem(*object2, *endSprite);
     }
-    ConnectorMarks::putAt(*startSprite, ConnectorMarks::onLayer(*object1, pos1));
-    ConnectorMarks::putAt(*endSprite, ConnectorMarks::onLayer(*object2, pos2));
+    putAt(*startSprite, onLayer(*object1, pos1));
+    putAt(*endSprite, onLayer(*object2, pos2));
     draw();
 }
 
@@ -92,12 +65,7 @@ void RopeObject::destroy() {
     if (isDestroyed) return;
     for (const std::shared_ptr<EditorObject>& item : {object1, object2})
         if (item) item->removeRope(this);
-    for (std::size_t i = 0; i < nodes.size() && i < listeners_.size(); ++i)
-        ConnectorMarks::unlisten(*nodes[i], listeners_[i].first, listeners_[i].second);
-    listeners_.clear();
-    if (sprite) sprite->graphics().clear();
-    dragged_ = nullptr;
-    EditorObject::destroy();
+    ConnectorItem::destroy();
     object1.reset();
     object2.reset();
 }
@@ -108,9 +76,9 @@ ItemElement RopeObject::element() const {
     e.text("type", type);
     // The ends where their items hold them now, the free nodes where they stand.
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const display::Point at = i == 0                  ? ConnectorMarks::onLayer(*object1, pos1)
-                                  : i + 1 == nodes.size() ? ConnectorMarks::onLayer(*object2, pos2)
-                                                          : ConnectorMarks::where(*nodes[i]);
+        const display::Point at = i == 0                  ? onLayer(*object1, pos1)
+                                  : i + 1 == nodes.size() ? onLayer(*object2, pos2)
+                                                          : where(*nodes[i]);
         ItemElement n("NODE");
         n.number("x", at.x).number("y", at.y);
         e.child(n.element());

@@ -1,14 +1,14 @@
 #pragma once
-#include "engine/neweditor/objects/EditorObject.h"
+#include "engine/neweditor/objects/ConnectorItem.h"
 
 #include <cstdint>
 #include <vector>
 
 // A rope ("FIRE" fuse, "METAL" rope or "METAL2" chain) from a point on one item through free nodes
-// to a point on another item or on the same one. Its two ends are held in the art coordinates of
-// their items, so they follow those items; the free nodes stay where they were put. Every node can
-// be dragged. Drawn as a half-transparent line in the type's colour through all its nodes.
-class RopeObject : public EditorObject {
+// to a point on another item or on the same one. Its two ends are held on their items and follow
+// them; the free nodes stay where they were put. Every node can be dragged. Drawn as a
+// half-transparent line in the type's colour through all its nodes.
+class RopeObject : public ConnectorItem {
   public:
     static constexpr const char* NODE_ART = "RopeConnectorSprite";
     static constexpr double LINE_WIDTH = 4;
@@ -22,26 +22,16 @@ class RopeObject : public EditorObject {
                                               std::vector<std::shared_ptr<display::Sprite>> nodes);
     RopeObject(std::shared_ptr<EditorObject> a, std::shared_ptr<EditorObject> b, std::string element,
                std::string ropeType, std::vector<std::shared_ptr<display::Sprite>> nodes);
-    ~RopeObject() override;
 
     // The line colour of a rope type.
     static std::uint32_t colorOf(const std::string& type);
 
-    std::shared_ptr<EditorObject> copyObject() override { return nullptr; }
-    void select() override {}
-    void unselect() override {}
-    void onMouseDown(display::MouseEvent* /*event*/) override {}
-    void onMouseUp(display::MouseEvent* event) override;
-    void onMouseUpGlobal() override;
     void update() override;
     void destroy() override;
-    void startIndicatorDrag(display::Sprite& node);
-    void endIndicatorDrag();
 
     display::Point pos1, pos2;
     std::shared_ptr<EditorObject> object1, object2;
     std::shared_ptr<display::Sprite> startSprite, endSprite;
-    bool isIndicatorDragging = false;
     std::string type;
     std::vector<std::shared_ptr<display::Sprite>> nodes;
 
@@ -52,6 +42,4 @@ class RopeObject : public EditorObject {
     void draw();
 
     std::uint32_t color_;
-    display::Sprite* dragged_ = nullptr;
-    std::vector<std::pair<display::ListenerId, display::ListenerId>> listeners_;
 };

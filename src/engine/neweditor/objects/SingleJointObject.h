@@ -1,10 +1,10 @@
 #pragma once
-#include "engine/neweditor/objects/EditorObject.h"
+#include "engine/neweditor/objects/ConnectorItem.h"
 
-// The marker of a motor joint ("MOTOR"): it pins one item to the world at a point held in the item's
-// art coordinates and carries the item's motor settings into the level. It exists exactly while the
-// item is motor-joined: the item's destroyJoints ends the motor and removes the marker together.
-class SingleJointObject : public EditorObject {
+// The marker of a motor joint ("MOTOR"): it pins one item to the world at a point held on the item
+// and carries the item's motor settings into the level. It exists exactly while the item is
+// motor-joined: the item's destroyJoints ends the motor and removes the marker together.
+class SingleJointObject : public ConnectorItem {
   public:
     static constexpr const char* MARKER_ART = "SingleConnectorSprite";
 
@@ -13,26 +13,14 @@ class SingleJointObject : public EditorObject {
                                                      display::Point anchor);
     SingleJointObject(std::shared_ptr<EditorObject> item, std::string jointType, display::Point anchor);
 
-    std::shared_ptr<EditorObject> copyObject() override { return nullptr; }
-    void select() override {}
-    void unselect() override {}
-    void onMouseDown(display::MouseEvent* /*event*/) override {}
-    void onMouseUp(display::MouseEvent* event) override;
-    void onMouseUpGlobal() override;
     void update() override;
     void destroy() override;
-    void startIndicatorDrag();
-    void endIndicatorDrag();
     void updateIndicatorPos();
 
     std::shared_ptr<EditorObject> object1;
     display::Point pos;
-    bool isIndicatorDragging = false;
     std::shared_ptr<display::Sprite> posSprite;
 
   protected:
     ItemElement element() const override;
-
-  private:
-    display::ListenerId down_ = 0, up_ = 0;
 };
