@@ -3,7 +3,8 @@
 // pouring: an open flow adds one drop per update into a tank, and at its limit of 500 live drops the
 // newest pushes the oldest out, so every measured update holds 500 drops and pours one more.
 // Beside it, the bare physics step of the very same world, timed on its own between the updates.
-// Printed: p50 and p99 of each in ms. Target: p99 of the update at most 5 ms.
+// Printed: p50 and p99 of each in ms, by the wall clock and by the thread's processor time (which
+// leaves out the waits of a busy machine). Target: p99 of the update at most 5 ms.
 #include "engine/DynamicGameObject.h"
 #include "engine/LevelRun.h"
 #include "engine/level/Level.h"
@@ -57,21 +58,29 @@ int main() {
         level.update();
         run.frame();
     }
-    std::vector<double> update, step;
+    std::vector<double> update, updateCpu, step, stepCpu;
     for (int i = 0; i < MEASURED; ++i) {
         auto t = std::chrono::steady_clock::now();
+        double c = threadCpuMs();
         level.update();
+        updateCpu.push_back(threadCpuMs() - c);
         update.push_back(msSince(t));
         run.frame();
         t = std::chrono::steady_clock::now();
+        c = threadCpuMs();
         run.world.step(Level::TIME_STEP);
+        stepCpu.push_back(threadCpuMs() - c);
         step.push_back(msSince(t));
     }
-    std::printf("level update with %zu pouring drops (step, rules, object pass, frame pass with the liquid pass):\n"
-                "  p50 %.3f ms, p99 %.3f ms (target p99 <= 5 ms)\n",
-                tap->flow.particles().size(), percentile(update, 0.5), percentile(update, 0.99));
-    std::printf("bare physics step of the same world: p50 %.3f ms, p99 %.3f ms\n", percentile(step, 0.5),
-                percentile(step, 0.99));
+    std::printf("level update with %zu pouring drops (step, rules, object pass, frame pass with the liquid pass),"
+                " target p99 <= 5 ms:\n",
+                tap->flow.particles().size());
+    std::printf("  wall clock      p50 %.3f ms, p99 %.3f ms\n", percentile(update, 0.5), percentile(update, 0.99));
+    std::printf("  processor time  p50 %.3f ms, p99 %.3f ms\n", percentile(updateCpu, 0.5),
+                percentile(updateCpu, 0.99));
+    std::printf("bare physics step of the same world:\n");
+    std::printf("  wall clock      p50 %.3f ms, p99 %.3f ms\n", percentile(step, 0.5), percentile(step, 0.99));
+    std::printf("  processor time  p50 %.3f ms, p99 %.3f ms\n", percentile(stepCpu, 0.5), percentile(stepCpu, 0.99));
     level.destroy();
     return 0;
 }
