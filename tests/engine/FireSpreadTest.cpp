@@ -4,6 +4,8 @@
 #include "engine/CandleObject.h"
 #include "engine/FireScene.h"
 #include "engine/FlamingBox.h"
+#include "engine/Monster.h"
+#include "engine/MonsterScene.h"
 #include "engine/blocks/WoodenGameBlock.h"
 #include "game/display/render/StateClip.h"
 #include "platform/physics/Shape.h"
@@ -90,6 +92,20 @@ TEST(FireSpread, ACandleLitByAClickLightsWhatItsFlameCoversAtOnceAndAClickPutsIt
 
     scene.level->destroy();
     EXPECT_FALSE(CandleObject::isClicked) << "cleared when a candle goes";
+}
+
+TEST(FireSpread, AMonsterInTheFlameOfACandleDiesOnceTheCandleIsLit) {
+    MonsterArt art;
+    FireScene scene(monstertest::level(monstertest::floor() + monstertest::barrel("m", 300, monstertest::STANDING_Y) +
+                                       "<CANDLE id='c' x='420' y='350'/>"));
+    auto* monster = scene.as<Monster>("m");
+    auto* candle = scene.as<CandleObject>("c");
+    ASSERT_TRUE(monster && candle);
+    scene.tick(10);
+    EXPECT_FALSE(monster->isOnDeath()) << "the flame of an unlit candle is not there";
+    candle->onClick();
+    scene.tick(2);
+    EXPECT_TRUE(monster->isOnDeath());
 }
 
 TEST(FireSpread, OnlyAScaleXOfExactlyMinusOneMirrorsACandle) {
