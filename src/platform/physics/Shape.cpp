@@ -25,7 +25,9 @@ std::vector<Vec2> hullOf(const std::vector<Vec2>& points) {
     in.reserve(points.size());
     for (Vec2 p : points)
         in.push_back(cpv(p.x, p.y));
-    std::vector<cpVect> out(in.size());
+    // One point more than the hull can have: Chipmunk's hull reads the point after the last one of
+    // its scratch buffer (it never uses it), which past the end of the allocation can fault.
+    std::vector<cpVect> out(in.size() + 1);
     const int count = cpConvexHull(static_cast<int>(in.size()), in.data(), out.data(), nullptr, 0.0);
     if (count < 3 || std::fabs(cpAreaForPoly(count, out.data(), 0.0)) < MIN_AREA) return {};
     std::vector<Vec2> hull;
