@@ -6,26 +6,15 @@
 //   catalogue_levels [SOLUTIONS_FOLDER]     (default: the source tree's assets/levels/solutions)
 
 #include "LevelFile.h"
+#include "Timing.h"
 #include "LevelReplay.h"
 #include "engine/level/Levels.h"
 #include "platform/app/InputScript.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-namespace {
-
-double percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t at = std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())));
-    return v[at];
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     const std::string folder = argc > 1 ? argv[1] : std::string(GUZZLE_SOURCE_DIR) + "/assets/levels/solutions";
@@ -50,6 +39,7 @@ int main(int argc, char** argv) {
                              .onFrame = [&](int, double t) { ms.push_back(t); }};
         ms.reserve(static_cast<std::size_t>(run.frames));
         const LevelReplay::Outcome o = LevelReplay::play(run);
+        if (ms.empty()) continue;
         const double p50 = percentile(ms, 0.5), p99 = percentile(ms, 0.99);
         std::printf("level %2d: %4zu frames (%s), whole frame p50 %.3f ms, p99 %.3f ms\n", n, ms.size(),
                     o.won ? "won" : "not won", p50, p99);
