@@ -11,6 +11,7 @@
 #include "engine/RunContext.h"
 #include "engine/achievement/AchievementManager.h"
 #include "engine/explosive/ExplosionManager.h"
+#include "engine/gui/AchievementMenu.h"
 #include "engine/gui/CreditsMenu.h"
 #include "engine/gui/IntroMenu.h"
 #include "engine/gui/LevelChooseMenu.h"
@@ -18,11 +19,15 @@
 #include "engine/gui/MainMenu.h"
 #include "engine/gui/MenuManager.h"
 #include "engine/gui/OutroMenu.h"
+#include "engine/gui/PauseMenu.h"
 #include "engine/gui/PreloaderGeneratingMenu.h"
 #include "engine/gui/SoundButton.h"
+#include "engine/gui/StatusBar.h"
 #include "engine/gui/ZentoraMenu.h"
 #include "engine/level/GameLevel.h"
 #include "engine/neweditor/Editor.h"
+#include "engine/tutorial/Tutorial.h"
+#include "engine/tutorial/TutorialManager.h"
 #include "game/sound/SoundManager.h"
 #include "platform/display/Event.h"
 #include "platform/display/MovieClip.h"
@@ -58,6 +63,15 @@ std::array<double*, ProgressRecord::COUNTERS> counters() {
             &AchievementManager::teleportCount,
             &AchievementManager::clickCount,
             &AchievementManager::waterBurned};
+}
+
+// What the screens make for each level: its status bar, and a catalogue level's hints.
+std::shared_ptr<LevelScreenObject> makeStatusBar() {
+    return std::make_shared<StatusBar>();
+}
+
+std::shared_ptr<LevelScreenObject> makeTutorial(int levelIndex) {
+    return TutorialManager::getTutorial(levelIndex);
 }
 
 } // namespace
@@ -96,6 +110,8 @@ Main::~Main() {
     world.reset();
     if (run.analytics == analytics_.get()) run.analytics = nullptr;
     if (run.navigation == this) run.navigation = nullptr;
+    if (run.makeStatusBar == &makeStatusBar) run.makeStatusBar = nullptr;
+    if (run.makeTutorial == &makeTutorial) run.makeTutorial = nullptr;
     if (run.progress == this) run.progress = nullptr;
     if (run.stage == this) run.stage = nullptr;
     if (instance == this) instance = nullptr;
@@ -132,6 +148,8 @@ void Main::initGame() {
     run.navigation = this;
     run.progress = this;
     run.stage = this;
+    run.makeStatusBar = &makeStatusBar;
+    run.makeTutorial = &makeTutorial;
     world = std::make_unique<physics::World>();
     world->setGravity(GRAVITY);
     run.world = world.get();

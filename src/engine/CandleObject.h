@@ -24,7 +24,7 @@ class CandleObject : public DynamicGameObject {
     static constexpr double FLAME_LIGHTNESS = 10000;
 
     // Set by every candle click, cleared when a candle is destroyed (the tutorial reads it).
-    static constinit inline bool& isClicked = RunContext::current().candleClicked;
+    static constinit inline bool& isClicked = RunContext::current().tutorialFlags.candleClicked;
 
     // `touchSprite` (CandleTouchSprite) stands at the element's place and turn in the level's display
     // container and stays the candle's click target. A `scaleX` of exactly -1 mirrors the candle; any

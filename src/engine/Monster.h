@@ -80,7 +80,7 @@ class Monster : public DynamicGameObject, public MonsterContact {
     // Class-wide values of the level (views of the run's context, reset by each new Level): how many
     // monsters started waving; whether any monster has swallowed a drop (the hints read it).
     static constinit inline int& giveUpCount = RunContext::current().monsterGiveUpCount;
-    static constinit inline bool& hasFeed = RunContext::current().monsterFed;
+    static constinit inline bool& hasFeed = RunContext::current().tutorialFlags.monsterFed;
 
     // `look` 0 to 5 picks the art; `placedClip` gives the place and turn (the monster takes them and
     // removes the clip); `amount` is the drops to swallow (1 or more: the level reader refuses

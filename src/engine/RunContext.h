@@ -36,6 +36,10 @@ struct PlayCounters {
     double explosionsCreated = 0;
     double timerCount = 0;
     double saveLevels = 0;
+    // Everything that burns away, liquid drops aside: a flaming box at the end of its countdown, a
+    // wooden block when its collapse ends and a stick of dynamite when it goes off. The built-in
+    // levels hold wood and dynamite but no flaming boxes, so the achievement of burnt objects can be
+    // earned there.
     double burnedObjects = 0;
     double explosions = 0;
     double feedCount = 0;
@@ -43,6 +47,27 @@ struct PlayCounters {
     double teleportCount = 0;
     double clickCount = 0;
     double waterBurned = 0;
+};
+
+// What the player has done in the level being played, as the tutorial's hints ask it. The object
+// kinds publish it: their statics are views of these fields (isClicked of CandleObject, JumpObject,
+// PropellerObject and MagnetObject, hasDrag of GameBlock, hasFeed of Monster, enableCount of
+// WaterFlow). A level's construction clears blockDragged and monsterFed; each other flag, and the
+// count, is cleared when an object of its kind is released, which every level end does.
+struct TutorialFlags {
+    // A candle's switch was clicked.
+    bool candleClicked = false;
+    // A pusher was clicked.
+    bool jumpClicked = false;
+    // A propeller's switch was toggled: by a click, or by a heavy free body on its base.
+    bool propellerClicked = false;
+    bool magnetClicked = false;
+    // A draggable (plastic) block was held by the drag hand.
+    bool blockDragged = false;
+    // A hungry monster that is not dying swallowed a drop.
+    bool monsterFed = false;
+    // Liquid sources the player switched on, less those switched off (one that runs dry counts on).
+    int flowsEnabled = 0;
 };
 
 // The state that the whole run shares: the platform services, what start-up creates, the level in
@@ -89,24 +114,10 @@ struct RunContext {
     // 1 English, 2 Spanish, 3 French, 4 German, 5 Russian (LocalizedClip::currentLanguage).
     int language = 1;
     PlayCounters counters{};
-    // Tutorial flags of the object kinds, class-wide values the hints read: a plastic block has been
-    // dragged (GameBlock::hasDrag).
-    bool blockDragged = false;
-    // The monsters' class-wide values, which each level starts afresh: how many of its monsters
-    // started waving (Monster::giveUpCount), and whether one has swallowed a drop (Monster::hasFeed,
-    // which the hints read).
+    TutorialFlags tutorialFlags{};
+    // The monsters' class-wide value that each level starts afresh: how many of its monsters started
+    // waving (Monster::giveUpCount). Whether one has swallowed a drop is tutorialFlags.monsterFed.
     int monsterGiveUpCount = 0;
-    bool monsterFed = false;
-    // A propeller, a magnet, a pusher was clicked (PropellerObject::isClicked, MagnetObject::isClicked,
-    // JumpObject::isClicked).
-    bool propellerClicked = false;
-    bool magnetClicked = false;
-    bool jumpClicked = false;
-    // Switch-ons minus switch-offs of liquid flows by click since a flow was last destroyed
-    // (WaterFlow::enableCount), and whether a candle was clicked since one was last destroyed
-    // (CandleObject::isClicked).
-    int flowsEnabled = 0;
-    bool candleClicked = false;
     // The next id an editor item takes (EditorObject::freeId): it grows for the whole run, through
     // every editor built and every level loaded.
     int editorFreeId = 0;

@@ -5,13 +5,24 @@
 #include "platform/display/TextField.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <optional>
+#include <string>
 
 namespace art::screens {
 
 using namespace palette;
+
+namespace {
+
+display::TextFormat captionFormat(double size, std::uint32_t colour, bool bold, display::TextAlign align) {
+    return {"Comfortaa", size, colour, bold, align};
+}
+
+} // namespace
 
 Pose at(double x, double y, double scale) {
     Pose p;
@@ -36,7 +47,7 @@ Layer caption(std::string text, double x, double y, double width, double height,
     l.instanceName = std::move(instanceName);
     l.factory = [text = std::move(text), width, height, size, colour, align, bold] {
         auto t = std::make_shared<display::TextField>();
-        t->setDefaultFormat({"Comfortaa", size, colour, bold, align});
+        t->setDefaultFormat(captionFormat(size, colour, bold, align));
         t->setSelectable(false);
         t->setWordWrap(true);
         t->setMultiline(true);
@@ -60,6 +71,29 @@ SymbolDefinition localizedCaption(std::string name, const std::array<const char*
                              size, colour);
         word.firstFrame = word.lastFrame = f;
         d.layers.push_back(std::move(word));
+    }
+    return d;
+}
+
+SymbolDefinition localizedParagraph(std::string name, const std::array<const char*, 5>& texts, double width,
+                                    double height, double size, std::uint32_t colour) {
+    SymbolDefinition d = localizedCaption(std::move(name), texts, width, height, size, colour);
+    for (std::size_t i = 0; i < d.layers.size(); ++i) {
+        // Measured once, when the first instance is made: the space left above and below the lines.
+        auto margin = std::make_shared<std::optional<double>>();
+        d.layers[i].pose = [margin, text = std::string(texts[i]), width, height, size, colour](int) {
+            if (!*margin) {
+                display::TextField t;
+                t.setDefaultFormat(captionFormat(size, colour, true, display::TextAlign::Center));
+                t.setWordWrap(true);
+                t.setMultiline(true);
+                t.setFieldSize(width, height);
+                t.setText(text);
+                // The field keeps a gutter of 2 px above and below its text.
+                *margin = std::max(0.0, (height - t.textHeight() - 4) / 2);
+            }
+            return at(-width / 2, -height / 2 + **margin);
+        };
     }
     return d;
 }
@@ -172,6 +206,65 @@ void arrow(display::Graphics& g, double x, double y, double size, int direction,
     g.endFill();
 }
 
+void restartIcon(display::Graphics& g, double x, double y, double size) {
+    // A ring turning clockwise from the top right round to the top left, where its head points on
+    // towards the start.
+    const double r = size * 0.34, from = -std::numbers::pi / 4, to = from + 3 * std::numbers::pi / 2;
+    for (const auto& [width, colour] : {std::pair{size * 0.24, OUTLINE}, std::pair{size * 0.13, HIGHLIGHT}}) {
+        g.lineStyle(width, colour, 1, display::CapsStyle::Round);
+        for (int i = 0; i <= 24; ++i) {
+            const double a = from + (to - from) * i / 24;
+            if (i == 0)
+                g.moveTo(x + std::cos(a) * r, y + std::sin(a) * r);
+            else
+                g.lineTo(x + std::cos(a) * r, y + std::sin(a) * r);
+        }
+    }
+    const double px = x + std::cos(to) * r, py = y + std::sin(to) * r;
+    const double tx = -std::sin(to), ty = std::cos(to); // onwards along the ring
+    const double nx = std::cos(to), ny = std::sin(to);  // outwards
+    const double h = size * 0.4, w = size * 0.22;
+    g.lineStyle(size * 0.06, OUTLINE, 1, display::CapsStyle::Round, display::JointStyle::Round);
+    g.beginFill(HIGHLIGHT);
+    g.moveTo(px + tx * h, py + ty * h);
+    g.lineTo(px + nx * w, py + ny * w);
+    g.lineTo(px - nx * w, py - ny * w);
+    g.lineTo(px + tx * h, py + ty * h);
+    g.endFill();
+}
+
+void houseIcon(display::Graphics& g, double x, double y, double size) {
+    const double s = size / 2;
+    g.lineStyle(size * 0.08, OUTLINE, 1, display::CapsStyle::Round, display::JointStyle::Round);
+    g.beginFill(HIGHLIGHT);
+    g.moveTo(x - s, y - s * 0.05);
+    g.lineTo(x, y - s * 0.95);
+    g.lineTo(x + s, y - s * 0.05);
+    g.lineTo(x + s * 0.72, y - s * 0.05);
+    g.lineTo(x + s * 0.72, y + s * 0.85);
+    g.lineTo(x - s * 0.72, y + s * 0.85);
+    g.lineTo(x - s * 0.72, y - s * 0.05);
+    g.lineTo(x - s, y - s * 0.05);
+    g.endFill();
+    g.lineStyle();
+    g.beginFill(UI_ACCENT);
+    g.drawRoundRect(x - s * 0.22, y + s * 0.25, s * 0.44, s * 0.6, s * 0.15);
+    g.endFill();
+}
+
+void pauseIcon(display::Graphics& g, double x, double y, double size) {
+    const double w = size * 0.26, h = size * 0.8;
+    g.lineStyle(size * 0.08, OUTLINE);
+    g.beginFill(HIGHLIGHT);
+    g.drawRoundRect(x - size * 0.32, y - h / 2, w, h, w * 0.6);
+    g.drawRoundRect(x + size * 0.06, y - h / 2, w, h, w * 0.6);
+    g.endFill();
+}
+
+void playIcon(display::Graphics& g, double x, double y, double size) {
+    arrow(g, x + size * 0.05, y, size * 0.9, 1, HIGHLIGHT);
+}
+
 void framedCard(display::Graphics& g, double x, double y, double w, double h) {
     g.lineStyle();
     g.beginFill(SHADOW, 0.35);
@@ -221,6 +314,20 @@ void backdrop(display::Graphics& g, double x, double y, double w, double h) {
     g.endFill();
 }
 
+void sponsorSwirl(display::Graphics& g, double x, double y, double r) {
+    g.lineStyle();
+    static const std::uint32_t petals[] = {FIRE_YELLOW, PORTAL_CYAN, UI_ACCENT};
+    for (int i = 0; i < 3; ++i) {
+        const double a = i * 2 * std::numbers::pi / 3 - std::numbers::pi / 2;
+        g.beginFill(petals[i]);
+        g.drawCircle(x + std::cos(a) * r * 0.45, y + std::sin(a) * r * 0.45, r * 0.38);
+        g.endFill();
+    }
+    g.beginFill(HIGHLIGHT, 0.9);
+    g.drawCircle(x, y, r * 0.22);
+    g.endFill();
+}
+
 SymbolDefinition sponsorLogo(std::string name, double scale) {
     SymbolDefinition d = drawing(std::move(name), [scale](display::Graphics& g, int) {
         const double r = 18 * scale;
@@ -235,17 +342,7 @@ SymbolDefinition sponsorLogo(std::string name, double scale) {
         g.beginFill(PORTAL_MAGENTA);
         g.drawCircle(-40 * scale, 0, r);
         g.endFill();
-        g.lineStyle();
-        static const std::uint32_t petals[] = {FIRE_YELLOW, PORTAL_CYAN, UI_ACCENT};
-        for (int i = 0; i < 3; ++i) {
-            const double a = i * 2 * std::numbers::pi / 3 - std::numbers::pi / 2;
-            g.beginFill(petals[i]);
-            g.drawCircle(-40 * scale + std::cos(a) * r * 0.45, std::sin(a) * r * 0.45, r * 0.38);
-            g.endFill();
-        }
-        g.beginFill(HIGHLIGHT, 0.9);
-        g.drawCircle(-40 * scale, 0, r * 0.22);
-        g.endFill();
+        sponsorSwirl(g, -40 * scale, 0, r);
     });
     d.layers.push_back(caption("ZENTORA", -18 * scale, -16 * scale, 96 * scale, 24 * scale, 17 * scale,
                                FIRE_YELLOW, display::TextAlign::Left));

@@ -30,6 +30,10 @@ Layer caption(std::string text, double x, double y, double width, double height,
 SymbolDefinition localizedCaption(std::string name, const std::array<const char*, 5>& texts, double width,
                                   double height, double size, std::uint32_t colour);
 
+// The same for words that may take one line or two: the text is centred vertically in the box too.
+SymbolDefinition localizedParagraph(std::string name, const std::array<const char*, 5>& texts, double width,
+                                    double height, double size, std::uint32_t colour);
+
 // The same for a screen's title: larger lettering in the title's yellow over a dark shadow.
 SymbolDefinition localizedTitle(std::string name, const std::array<const char*, 5>& texts, double width,
                                 double height, double size);
@@ -52,10 +56,20 @@ void roundButton(display::Graphics& g, double radius, std::uint32_t fill, int st
 // A filled arrow head pointing right (direction 1) or left (-1), centred on (x, y).
 void arrow(display::Graphics& g, double x, double y, double size, int direction, std::uint32_t fill);
 
+// Icons drawn on buttons, centred on (x, y) and about `size` px across, in the highlight colour
+// with the dark outline: a circular arrow (start again), a house (the main menu), two bars (pause) and
+// a triangle (play on).
+void restartIcon(display::Graphics& g, double x, double y, double size);
+void houseIcon(display::Graphics& g, double x, double y, double size);
+void pauseIcon(display::Graphics& g, double x, double y, double size);
+void playIcon(display::Graphics& g, double x, double y, double size);
+
 // A cream card in a wooden frame with its shadow, the card filling the rectangle (x, y, w, h).
 void framedCard(display::Graphics& g, double x, double y, double w, double h);
 // A soft night-sky backdrop with hills, over the rectangle (x, y, w, h).
 void backdrop(display::Graphics& g, double x, double y, double w, double h);
+// The sponsor's mark, three drops in a swirl, over a disc of radius r centred on (x, y).
+void sponsorSwirl(display::Graphics& g, double x, double y, double r);
 // The small sponsor logo centred on the origin (a clip for the "brand" children).
 SymbolDefinition sponsorLogo(std::string name, double scale);
 // The Guzzlewump title lettering centred at (x, y), with its dark shadow: two layers added to `d`.

@@ -1,6 +1,7 @@
 #pragma once
 #include "art/SymbolDefinition.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ Layer instance(std::string symbol, std::string instanceName, double x, double y,
 constexpr double BACK_BUTTON_W = 160;
 constexpr double BACK_CAPTION_DX = 14;
 
+// The caption of the walkthrough buttons (the status bar's and the lost panel's).
+constexpr std::array<const char*, 5> WALKTHROUGH_WORDS = {"Walkthrough", "Solución", "Soluce", "Lösung",
+                                                          "Прохождение"};
+
 std::vector<SymbolDefinition> loaderSymbols();
 std::vector<SymbolDefinition> cursorSymbols();
 std::vector<SymbolDefinition> splashSymbols();
@@ -31,6 +36,11 @@ std::vector<SymbolDefinition> creditsSymbols();
 std::vector<SymbolDefinition> editorSymbols();
 std::vector<SymbolDefinition> editorPanelSymbols();
 std::vector<SymbolDefinition> editorPaletteSymbols();
+std::vector<SymbolDefinition> statusBarSymbols();
+std::vector<SymbolDefinition> pauseSymbols();
+std::vector<SymbolDefinition> resultSymbols();
+std::vector<SymbolDefinition> achievementSymbols();
+std::vector<SymbolDefinition> tutorialSymbols();
 
 // A placeholder of the editor's art: a box of w x h at (x, y) named as the widget that the editor
 // puts in its place (EditorControlSlot, CONTROL_SLOT_SIZE square, scaled to the box).

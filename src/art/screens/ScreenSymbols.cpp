@@ -22,7 +22,9 @@ std::vector<SymbolDefinition> screenSymbols() {
     for (auto group : {screens::loaderSymbols, screens::cursorSymbols, screens::splashSymbols,
                        screens::sharedScreenSymbols, screens::introSymbols, screens::outroSymbols,
                        screens::mainMenuSymbols, screens::levelChooseSymbols, screens::creditsSymbols,
-                       screens::editorSymbols, screens::editorPanelSymbols, screens::editorPaletteSymbols})
+                       screens::editorSymbols, screens::editorPanelSymbols, screens::editorPaletteSymbols,
+                       screens::statusBarSymbols, screens::pauseSymbols, screens::resultSymbols,
+                       screens::achievementSymbols, screens::tutorialSymbols})
         for (SymbolDefinition& d : group())
             symbols.push_back(std::move(d));
     return symbols;

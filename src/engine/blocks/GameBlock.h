@@ -36,7 +36,7 @@ class GameBlock : public DynamicGameObject {
     static constexpr const char* PIN_ART = "RopeClipSprite";
 
     // Set whenever an update finds a plastic block held by the drag hand (the tutorial reads it).
-    static constinit inline bool& hasDrag = RunContext::current().blockDragged;
+    static constinit inline bool& hasDrag = RunContext::current().tutorialFlags.blockDragged;
 
     // `placedClip` stands at the element's position and turn in the level's display container; the
     // block takes its pose and removes it. `type` must be a known code (std::invalid_argument).

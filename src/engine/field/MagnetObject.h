@@ -20,7 +20,7 @@ class MagnetObject : public FieldObject {
     static constexpr double PUSH_SHARE = 0.7;
 
     // Set by every magnet click; cleared when a magnet is destroyed (the tutorial hints read it).
-    static constinit inline bool& isClicked = RunContext::current().magnetClicked;
+    static constinit inline bool& isClicked = RunContext::current().tutorialFlags.magnetClicked;
 
     // `hitSprite` (MagnetTouchSprite) stands at the element's place and turn; `type` RED or BLUE.
     MagnetObject(std::string id, std::shared_ptr<display::DisplayObject> hitSprite, int type);

@@ -28,7 +28,7 @@ class PropellerObject : public FieldObject, public PropellerContact {
 
     // Set by every propeller click and by a landing body's switch-off; cleared when a propeller is
     // destroyed (the tutorial hints read it).
-    static constinit inline bool& isClicked = RunContext::current().propellerClicked;
+    static constinit inline bool& isClicked = RunContext::current().tutorialFlags.propellerClicked;
 
     // `hitSprite` (PropellerTouchSprite) stands at the element's place and turn in the level's
     // display container; `distance` is in percent of MAX_DISTANCE.

@@ -1,12 +1,16 @@
 #include "engine/gui/MenuManager.h"
 
+#include "engine/gui/AchievementMenu.h"
 #include "engine/gui/CreditsMenu.h"
 #include "engine/gui/IntroMenu.h"
 #include "engine/gui/LevelChooseMenu.h"
 #include "engine/gui/LevelResultMenu.h"
 #include "engine/gui/MainMenu.h"
 #include "engine/gui/Menu.h"
+#include "engine/gui/NextLevelMenu.h"
 #include "engine/gui/OutroMenu.h"
+#include "engine/gui/PauseMenu.h"
+#include "engine/gui/RetryMenu.h"
 #include "engine/gui/ZentoraMenu.h"
 #include "engine/level/Level.h"
 #include "engine/neweditor/Editor.h"
@@ -21,9 +25,13 @@ MenuManager::MenuManager() {
     mainMenu = std::make_shared<MainMenu>();
     introMenu = std::make_shared<IntroMenu>();
     chooseMenu = std::make_shared<LevelChooseMenu>();
+    achievementMenu = std::make_shared<AchievementMenu>();
+    nextLevelMenu = std::make_shared<NextLevelMenu>();
     creditsMenu = std::make_shared<CreditsMenu>();
     // Never shown: the first showing of the editor replaces it.
     editor = std::make_shared<Editor>();
+    retryMenu = std::make_shared<RetryMenu>();
+    pauseMenu = std::make_shared<PauseMenu>();
     zentoraMenu = std::make_shared<ZentoraMenu>();
     menus = {outroMenu,     mainMenu,    introMenu, chooseMenu, achievementMenu,
              nextLevelMenu, creditsMenu, retryMenu, pauseMenu};

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+class AchievementMenu;
 class CreditsMenu;
 class Editor;
 class IntroMenu;
@@ -9,13 +10,15 @@ class LevelChooseMenu;
 class LevelResultMenu;
 class MainMenu;
 class Menu;
+class NextLevelMenu;
 class OutroMenu;
+class PauseMenu;
+class RetryMenu;
 class ZentoraMenu;
 
 // The one switcher of screens: builds every screen once, shows one and closes the one before,
 // updates the current screen each frame (and a result screen while it still animates), and
-// relocalizes the screens when the interface language changes. A screen field that holds none (a
-// screen the game does not build yet) is skipped: showing none does nothing.
+// relocalizes the screens when the interface language changes. Showing none does nothing.
 class MenuManager {
   public:
     static MenuManager* instance;
@@ -43,12 +46,12 @@ class MenuManager {
     std::shared_ptr<MainMenu> mainMenu;
     std::shared_ptr<IntroMenu> introMenu;
     std::shared_ptr<LevelChooseMenu> chooseMenu;
-    std::shared_ptr<Menu> achievementMenu;
+    std::shared_ptr<AchievementMenu> achievementMenu;
     std::shared_ptr<LevelResultMenu> nextLevelMenu;
     std::shared_ptr<CreditsMenu> creditsMenu;
     std::shared_ptr<Editor> editor;
     std::shared_ptr<LevelResultMenu> retryMenu;
-    std::shared_ptr<Menu> pauseMenu;
+    std::shared_ptr<PauseMenu> pauseMenu;
     std::shared_ptr<ZentoraMenu> zentoraMenu;
 
     std::shared_ptr<Menu> currentMenu;

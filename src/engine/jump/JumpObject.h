@@ -26,7 +26,7 @@ class JumpObject : public AttachableGameObject {
 
     // Set by every click on a pusher, an ignored one too; cleared when a pusher is destroyed (the
     // tutorial hints read it).
-    static constinit inline bool& isClicked = RunContext::current().jumpClicked;
+    static constinit inline bool& isClicked = RunContext::current().tutorialFlags.jumpClicked;
 
     // `hitSprite` (JumpTouchSprite) stands at the element's place and turn in the level's display container.
     JumpObject(std::string id, std::shared_ptr<display::DisplayObject> hitSprite);

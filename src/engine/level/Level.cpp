@@ -58,9 +58,11 @@ Level::Level(int levelIndex, const xml::Element& levelXml, bool editorTestLevel)
     : number(levelIndex), world(GameConst::world), editorTestLevel_(editorTestLevel) {
     if (!world) throw std::logic_error("Level: the run has no physics world");
     RunContext& run = RunContext::current();
-    // 1. The per-level statics of the object kinds start afresh here (each kind adds its own).
+    // 1. The per-level statics of the object kinds start afresh here (each kind adds its own); a drag
+    // and a feeding seen by the tutorial belong to the level they happened in.
     run.monsterGiveUpCount = 0;
-    run.monsterFed = false;
+    run.tutorialFlags.blockDragged = false;
+    run.tutorialFlags.monsterFed = false;
     // 2. The remembered looks: one list per level index, for the whole run.
     if (run.levelMonsters.empty()) run.levelMonsters.assign(GameConst::numberOfLevels, {});
     if (run.levelProfessors.empty()) run.levelProfessors.assign(GameConst::numberOfLevels, {});
@@ -327,6 +329,11 @@ void Level::changePause() {
         main->showPauseMenu();
     else
         main->closeCurrentMenu();
+}
+
+void Level::updateLocalization() {
+    for (const auto& g : guiObjects)
+        if (g) g->updateLocalization();
 }
 
 void Level::onSoundChange(bool effectsOn) {

@@ -121,8 +121,7 @@ class Level {
     // The player switched effects: onSoundChange of every live world object of the level.
     virtual void onSoundChange(bool effectsOn);
     // The interface language changed: the level's own captions (its status bar) take the new one.
-    // A level without captions has nothing to change.
-    virtual void updateLocalization() {}
+    virtual void updateLocalization();
 
     // The level reader and static ground.
     std::shared_ptr<Landscape> landscape;

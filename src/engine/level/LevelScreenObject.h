@@ -12,4 +12,6 @@ class LevelScreenObject {
     virtual void destroy() = 0;
     // The seconds of play counted so far, on every tick of the score timer (the status bar's star bar).
     virtual void updateScore(double /*seconds*/) {}
+    // The interface language changed: captions take the new one.
+    virtual void updateLocalization() {}
 };

@@ -25,7 +25,7 @@ class WaterFlow : public DynamicGameObject {
 
     // Switch-ons minus switch-offs by click over all flows, 0 again when any flow is destroyed (the
     // tutorial tests whether it is above 0).
-    static constinit inline int& enableCount = RunContext::current().flowsEnabled;
+    static constinit inline int& enableCount = RunContext::current().tutorialFlags.flowsEnabled;
 
     // Aimed at `angle` degrees (0 along +x, 90 down the screen), its x mirrored by xDirection -1.
     WaterFlow(GameObject& owner, double angle, double x, double y, double amount, bool isFire,

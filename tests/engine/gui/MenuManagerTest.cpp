@@ -1,5 +1,7 @@
 #include "engine/gui/MenuManager.h"
 
+#include "art/Library.h"
+
 #include "engine/gui/CreditsMenu.h"
 #include "engine/gui/IntroMenu.h"
 #include "engine/gui/LevelChooseMenu.h"
@@ -18,7 +20,7 @@ namespace {
 // A result screen whose curtain is "running" while `animating` is set.
 class FakeResultMenu : public LevelResultMenu {
   public:
-    FakeResultMenu() : LevelResultMenu(std::make_shared<display::MovieClip>()) {}
+    FakeResultMenu() : LevelResultMenu(art::Library::instance().createClip("NextLevelMenuNew"), "WinSound") {}
     bool mustBeUpdated() const override { return animating; }
     void update() override { ++updates; }
     bool animating = false;
@@ -144,8 +146,9 @@ TEST_F(MenuManagerTest, ALanguageChangeRelocalizesEveryScreenAndTheLevel) {
             ++captions;
         }
     }
-    // Main menu 5, intro and outro 1 each, level choice 2, credits 5.
-    EXPECT_EQ(captions, 14);
+    // Main menu 5, intro and outro 1 each, level choice 2, credits 5, achievements 2, the won panel 5,
+    // the lost panel 4, pause 2.
+    EXPECT_EQ(captions, 27);
     // The splash and the editor are left as they are.
     EXPECT_TRUE(menus->editor->localizedClips.front()->sprite->currentFrame() != LocalizedClip::RUSSIAN);
     level.destroy();

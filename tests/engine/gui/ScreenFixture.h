@@ -5,6 +5,8 @@
 #include "engine/GameProgress.h"
 #include "engine/Navigation.h"
 #include "engine/RunContext.h"
+#include "engine/achievement/AchievementManager.h"
+#include "engine/gui/AchievementMenu.h"
 #include "engine/gui/CreditsMenu.h"
 #include "engine/gui/IntroMenu.h"
 #include "engine/gui/LevelChooseMenu.h"
@@ -13,7 +15,15 @@
 #include "engine/gui/MainMenu.h"
 #include "engine/gui/Menu.h"
 #include "engine/gui/MenuManager.h"
+#include "engine/gui/NextLevelMenu.h"
 #include "engine/gui/OutroMenu.h"
+#include "engine/gui/PauseMenu.h"
+#include "engine/gui/RetryMenu.h"
+#include "engine/gui/StatusBar.h"
+#include "engine/level/GameLevel.h"
+#include "engine/level/LevelScreenObject.h"
+#include "engine/tutorial/Tutorial.h"
+#include "engine/tutorial/TutorialManager.h"
 #include "engine/gui/ZentoraMenu.h"
 #include "engine/level/Level.h"
 #include "engine/neweditor/Editor.h"
@@ -30,6 +40,7 @@
 #include "platform/system/VirtualClock.h"
 #include "platform/xml/Element.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,15 +66,30 @@ class ScreenFixture : public SoundFixture {
 
         void loadLevel(int index) override {
             note("loadLevel " + std::to_string(index));
-            if (MenuManager::instance) MenuManager::instance->closeCurrent();
+            build(index);
         }
-        void retryLevel(display::Event*) override { note("retryLevel"); }
-        void loadNextLevel(display::Event*) override { note("loadNextLevel"); }
-        void clearLevel() override { note("clearLevel"); }
-        void loadMainMenu(display::Event*) override { show("loadMainMenu", menus().mainMenu); }
+        void retryLevel(display::Event*) override {
+            note("retryLevel");
+            if (makeLevel) build(currentLevel);
+        }
+        void loadNextLevel(display::Event*) override {
+            note("loadNextLevel");
+            if (makeLevel) build(currentLevel + 1);
+        }
+        void clearLevel() override {
+            note("clearLevel");
+            clear();
+        }
+        void loadMainMenu(display::Event*) override {
+            show("loadMainMenu", menus().mainMenu);
+            clear();
+        }
         void loadMainMenuFromMenu(display::Event*) override { show("loadMainMenuFromMenu", menus().mainMenu); }
         void loadIntroMenu(display::Event*) override { show("loadIntroMenu", menus().introMenu); }
-        void loadOutroMenu(display::Event*) override { show("loadOutroMenu", menus().outroMenu); }
+        void loadOutroMenu(display::Event*) override {
+            clear();
+            show("loadOutroMenu", menus().outroMenu);
+        }
         void loadLevelChooseMenu(display::Event*) override { show("loadLevelChooseMenu", menus().chooseMenu); }
         void loadAchievementMenu(display::Event*) override { show("loadAchievementMenu", menus().achievementMenu); }
         void loadCredits(display::Event*) override { show("loadCredits", menus().creditsMenu); }
@@ -71,7 +97,10 @@ class ScreenFixture : public SoundFixture {
         void loadRetryMenu() override { show("loadRetryMenu", menus().retryMenu); }
         void loadEditor(display::Event*) override { show("loadEditor", menus().editor); }
         void showPauseMenu() override { show("showPauseMenu", menus().pauseMenu); }
-        void closeCurrentMenu() override { note("closeCurrentMenu"); }
+        void closeCurrentMenu() override {
+            note("closeCurrentMenu");
+            MenuManager::instance->closeCurrent();
+        }
         void moreGames(display::Event*) override { f_.opened.push_back("more games"); }
         void openWalkthrough(display::Event*) override { f_.opened.push_back("walkthrough"); }
         void mailto(display::Event*) override { f_.opened.push_back("mail"); }
@@ -89,12 +118,37 @@ class ScreenFixture : public SoundFixture {
                 sum += s;
             return sum;
         }
-        bool saveData() override { return true; }
+        // Each save keeps the best stars it wrote.
+        bool saveData() override {
+            saved.push_back(scoreArray);
+            return true;
+        }
 
         std::vector<double> scoreArray = std::vector<double>(35, 0.0);
         int completed = 35;
+        std::vector<std::vector<double>> saved;
+
+        // When set, levels are built as Main builds them: loading, restarting and going on build a
+        // level of the index anew (the one before destroyed first, then the current screen closed);
+        // clearing, the main menu and the outro destroy it.
+        std::function<std::shared_ptr<Level>(int)> makeLevel;
+        std::shared_ptr<Level> level;
+        int currentLevel = 0;
 
       private:
+        void build(int index) {
+            if (makeLevel) {
+                clear();
+                currentLevel = index;
+                level = makeLevel(index);
+            }
+            if (MenuManager::instance) MenuManager::instance->closeCurrent();
+        }
+        void clear() {
+            if (!level) return;
+            std::shared_ptr<Level> old = std::move(level);
+            old->destroy();
+        }
         MenuManager& menus() { return *MenuManager::instance; }
         template <class T> void show(const std::string& call, const std::shared_ptr<T>& menu) {
             note(call);
@@ -106,7 +160,7 @@ class ScreenFixture : public SoundFixture {
 
     void SetUp() override {
         SoundFixture::SetUp();
-        for (const char* name : {"MenuChangeSound", "SlideSound"})
+        for (const char* name : {"MenuChangeSound", "SlideSound", "WinSound", "FailSound2", "AchievementSound"})
             library.add(sound(name, 60000, 100));
         stage->addChild(game);
         cache.initBds();
@@ -114,9 +168,29 @@ class ScreenFixture : public SoundFixture {
     }
 
     void TearDown() override {
+        if (root.level) root.level->destroy();
+        root.level.reset();
+        achievements.reset();
         menus.reset();
         manager.reset();
         cursorManager.reset();
+    }
+
+    // Levels from now on are catalogue levels built from `levelXml` whatever their index, with the
+    // status bar and the tutorial hints that the screens make, as Main makes them.
+    void playLevels(const xml::Element& levelXml = xml::Element("LEVEL")) {
+        RunContext::current().makeStatusBar = [] { return std::shared_ptr<LevelScreenObject>(std::make_shared<StatusBar>()); };
+        RunContext::current().makeTutorial = [](int index) {
+            return std::shared_ptr<LevelScreenObject>(TutorialManager::getTutorial(index));
+        };
+        root.makeLevel = [levelXml](int index) { return std::make_shared<GameLevel>(index, levelXml); };
+    }
+    Level& level() { return *root.level; }
+    StatusBar& bar() { return dynamic_cast<StatusBar&>(*root.level->statusbar); }
+    // A key released (and pressed before), as the window sends it.
+    void key(int code) {
+        stage->keyDown(code, 0, false, false, false);
+        stage->keyUp(code, 0, false, false, false);
     }
 
     // Builds every screen, with the system language of `locale`.
@@ -136,13 +210,16 @@ class ScreenFixture : public SoundFixture {
         return n;
     }
 
-    // One displayed frame: timers and tweens, then the stage's frame and the manager's update.
+    // One displayed frame: timers and tweens, then the stage's frame and, as Main runs them, the
+    // menu manager's update, the achievements' and the level's.
     void frame() {
         clock.advance(33);
         timers.update();
         tweens.update(1.0 / 30);
         stage->advanceFrame();
         if (menus) menus->update();
+        if (achievements) achievements->update();
+        if (std::shared_ptr<Level> level = root.level) level->update();
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i)
@@ -197,4 +274,5 @@ class ScreenFixture : public SoundFixture {
                            .stage = game.get(),
                            .world = &world}};
     std::unique_ptr<MenuManager> menus;
+    std::unique_ptr<AchievementManager> achievements;
 };

@@ -1,0 +1,60 @@
+#include "art/screens/AchievementTexts.h"
+
+namespace art::screens {
+
+const std::array<AchievementText, ACHIEVEMENTS>& achievementTexts() {
+    static const std::array<AchievementText, ACHIEVEMENTS> texts{{
+        {{"World tour", "Vuelta al mundo", "Tour du monde", "Weltreise", "Кругосветка"},
+         {"Earn at least one star on each of the 35 levels",
+          "Consigue al menos una estrella en cada uno de los 35 niveles",
+          "Gagne au moins une étoile dans chacun des 35 niveaux",
+          "Hol in jedem der 35 Level mindestens einen Stern",
+          "Получи хотя бы одну звезду на каждом из 35 уровней"}},
+        {{"Star collector", "Cazaestrellas", "Chasseur d'étoiles", "Sternensammler",
+          "Собиратель звёзд"},
+         {"Collect all 105 stars: three on every level", "Reúne las 105 estrellas: tres en cada nivel",
+          "Réunis les 105 étoiles\u00A0: trois dans chaque niveau", "Sammle alle 105 Sterne: drei in jedem Level",
+          "Собери все 105 звёзд: по три на каждом уровне"}},
+        {{"Thrifty", "Ahorrador", "Économe", "Sparfuchs", "Бережливый"},
+         {"Win 15 times with more than 30% of the liquid left over",
+          "Gana 15 veces con más del 30\u00A0% del líquido sin gastar",
+          "Gagne 15 fois en gardant plus de 30\u00A0% du liquide",
+          "Gewinne 15-mal mit mehr als 30\u00A0% der Flüssigkeit übrig",
+          "Победи 15 раз, сохранив больше 30\u00A0% жидкости"}},
+        {{"Fire starter", "Incendiario", "Pyromane", "Feuerteufel", "Поджигатель"},
+         {"Burn away 80 wooden blocks, crates or sticks of dynamite",
+          "Quema 80 bloques de madera, cajas o cartuchos de dinamita",
+          "Brûle 80 blocs de bois, caisses ou bâtons de dynamite",
+          "Verbrenne 80 Holzblöcke, Kisten oder Dynamitstangen",
+          "Сожги 80 деревянных блоков, ящиков или шашек динамита"}},
+        {{"Big bang", "Gran explosión", "Big bang", "Urknall", "Большой взрыв"},
+         {"Set off 10 explosions", "Provoca 10 explosiones", "Déclenche 10 explosions", "Löse 10 Explosionen aus",
+          "Устрой 10 взрывов"}},
+        {{"Master chef", "Gran chef", "Grand chef", "Meisterkoch", "Шеф-повар"},
+         {"Feed 41 monsters until they are full", "Alimenta a 41 monstruos hasta llenarlos",
+          "Nourris 41 monstres jusqu'à ce qu'ils soient repus", "Füttere 41 Monster, bis sie satt sind",
+          "Накорми досыта 41 монстра"}},
+        {{"Oops!", "¡Uy!", "Oups\u00A0!", "Hoppla!", "Ой!"},
+         {"Let 6 monsters perish", "Deja que 6 monstruos perezcan", "Laisse périr 6 monstres",
+          "Lass 6 Monster umkommen", "Погуби 6 монстров"}},
+        {{"Portal hopper", "Saltaportales", "Passe-portail", "Portalspringer", "Портальщик"},
+         {"Send 11 objects through portals (drops of liquid do not count)",
+          "Envía 11 objetos por los portales (las gotas de líquido no cuentan)",
+          "Fais passer 11 objets par les portails (les gouttes de liquide ne comptent pas)",
+          "Schick 11 Gegenstände durch Portale (Tropfen zählen nicht)",
+          "Отправь 11 предметов через порталы (капли жидкости не считаются)"}},
+        {{"Busy fingers", "Dedos inquietos", "Doigts agiles", "Flinke Finger", "Шустрые пальцы"},
+         {"Click on professors, devices and plastic blocks 101 times",
+          "Haz clic 101 veces en profesores, aparatos y bloques de plástico",
+          "Clique 101 fois sur les professeurs, les appareils et les blocs en plastique",
+          "Klicke 101-mal auf Professoren, Geräte und Plastikblöcke",
+          "Щёлкни 101 раз по профессорам, устройствам и пластиковым блокам"}},
+        {{"Hot drink", "Bebida ardiente", "Boisson brûlante", "Heißgetränk", "Горячий напиток"},
+         {"Set 201 drops of the liquid on fire", "Prende fuego a 201 gotas del líquido",
+          "Mets le feu à 201 gouttes de liquide", "Setz 201 Tropfen der Flüssigkeit in Brand",
+          "Подожги 201 каплю жидкости"}},
+    }};
+    return texts;
+}
+
+} // namespace art::screens
