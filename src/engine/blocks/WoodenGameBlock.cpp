@@ -2,6 +2,7 @@
 
 #include "engine/BodyTypes.h"
 #include "engine/DevicePictures.h"
+#include "engine/RunContext.h"
 #include "game/display/render/BitmapDrawClip.h"
 #include "game/display/render/Renderer.h"
 #include "game/display/render/StateClip.h"
@@ -123,6 +124,8 @@ void WoodenGameBlock::updateGameObject() {
     if (isPreparingForDestruction && pictureAtLastFrame()) {
         state = MUST_BE_DESTROYED;
         isPreparingForDestruction = false;
+        // Burnt away: the achievement of burnt objects counts wood, as the built-in levels hold it.
+        RunContext::current().counters.burnedObjects += 1;
     }
     if (isFiring() && state == NORMAL && p->state() != PICTURE_COLLAPSE && GameConst::timers &&
         static_cast<double>(GameConst::getTimer()) - burnTime > BURN_TIME) {

@@ -13,7 +13,7 @@ class DisplayObject;
 
 // A wooden plank, disc, crate or wedge (GAME_BLOCK of type "WOOD1" to "WOOD5"). It catches fire like
 // every burnable, plays its ignite animation, burns for BURN_TIME ms of clock time (which runs on while
-// the level is paused), then plays its collapse in full and is removed; no counter rises.
+// the level is paused), then plays its collapse in full and is removed; burnedObjects rises when it goes.
 //
 // "WOOD1" and "WOOD2" are fixed planks: built as dynamic sensors, they turn static at their first
 // update, back at the pose they were placed in, and stay there for good. A sensor's contacts count for

@@ -2,6 +2,7 @@
 
 #include "engine/BodyTypes.h"
 #include "engine/GameConst.h"
+#include "engine/RunContext.h"
 #include "engine/Screen.h"
 #include "game/display/render/DrawCustomClip.h"
 #include "game/display/render/Renderer.h"
@@ -59,5 +60,7 @@ void ExplosiveBox::fireObject() {
     if (Screen* view = levelScreen) view->shake(SHAKE_TIMES, SHAKE_DISTANCE);
     explode();
     GameConst::explosionsCreated += 1;
+    // Burnt away: the achievement of burnt objects counts dynamite, as the built-in levels hold it.
+    RunContext::current().counters.burnedObjects += 1;
     state = MUST_BE_DESTROYED;
 }

@@ -104,7 +104,7 @@ TEST(WoodenGameBlock, AFixedPlankKeepsNoJointBetweenTwoBodiesThatCannotMove) {
 }
 
 // Lit, a block plays its ignite animation through, burns, and once BURN_TIME ms of clock time have
-// passed plays its collapse through and is removed; no counter rises.
+// passed plays its collapse through and is removed, counted as burnt away (not as a destroyed box).
 TEST(WoodenGameBlock, ABurningBlockIgnitesBurnsForItsTimeAndCollapsesInFullBeforeItGoes) {
     for (const char* type : {"WOOD1", "WOOD3"}) {
         FireScene scene(FireScene::withChildren(joined({
@@ -150,7 +150,7 @@ TEST(WoodenGameBlock, ABurningBlockIgnitesBurnsForItsTimeAndCollapsesInFullBefor
         EXPECT_EQ(lastCollapseFrame, FireArt::COLLAPSE_FRAMES - 1) << type << ": the collapse plays in full";
         EXPECT_EQ(scene.byId("w"), scene.landscape) << "the block left the level";
         EXPECT_EQ(RunContext::current().counters.boxesDestroyed, before.boxesDestroyed);
-        EXPECT_EQ(RunContext::current().counters.burnedObjects, before.burnedObjects);
+        EXPECT_EQ(RunContext::current().counters.burnedObjects, before.burnedObjects + 1);
     }
 }
 

@@ -53,6 +53,7 @@ TEST(ExplosiveBox, DynamiteWithinReachGoesOffInTheSameBlastAndLeavesAfterOneUpda
     EXPECT_FALSE(far->isFiring()) << "350 px away";
     EXPECT_EQ(scene.counters().explosions, 2);
     EXPECT_EQ(scene.counters().explosionsCreated, 2);
+    EXPECT_EQ(scene.counters().burnedObjects, 2) << "dynamite counts as burnt away";
     EXPECT_EQ(scene.explosions.animations().size(), 2u);
     EXPECT_EQ(scene.screen().timesToShake, ExplosiveBox::SHAKE_TIMES);
     EXPECT_EQ(first->state, GameObject::MUST_BE_DESTROYED);
@@ -60,6 +61,7 @@ TEST(ExplosiveBox, DynamiteWithinReachGoesOffInTheSameBlastAndLeavesAfterOneUpda
     EXPECT_GT(block->body->velocity().x, 20) << "thrown away from the second blast";
     first->fireObject();
     EXPECT_EQ(scene.counters().explosions, 2) << "a box goes off once";
+    EXPECT_EQ(scene.counters().burnedObjects, 2);
 
     scene.play();
     EXPECT_TRUE(first->isDestroyed());
