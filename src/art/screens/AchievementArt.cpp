@@ -47,17 +47,6 @@ void flag(display::Graphics& g) {
     g.endFill();
 }
 
-void bigStar(display::Graphics& g) {
-    g.lineStyle(2.5, OUTLINE, 1, display::CapsStyle::Round, display::JointStyle::Round);
-    g.beginFill(STAR);
-    slides::star(g, 0, 1, 21, 9);
-    g.endFill();
-    g.lineStyle();
-    g.beginFill(HIGHLIGHT, 0.6);
-    g.drawCircle(-5, -5, 3);
-    g.endFill();
-}
-
 // A flask with more than a third of the drink still in it.
 void savedFlask(display::Graphics& g) {
     g.lineStyle(2.5, OUTLINE, 1, display::CapsStyle::Round, display::JointStyle::Round);
@@ -203,7 +192,7 @@ void badge(display::Graphics& g, int n) {
     g.endFill();
     switch (n) {
     case 1: flag(g); break;
-    case 2: bigStar(g); break;
+    case 2: slides::shinyStar(g, 0, 1, 21, 9, 2.5); break;
     case 3: savedFlask(g); break;
     case 4: burningLog(g); break;
     case 5: dynamiteBurst(g); break;

@@ -1,4 +1,7 @@
 #include "art/Palette.h"
+#include "art/characters/Pen.h"
+#include "art/characters/monster/MonsterDraw.h"
+#include "art/characters/monster/MonsterLook.h"
 #include "art/screens/ScreenArt.h"
 #include "art/screens/ScreenParts.h"
 #include "art/screens/SlideArt.h"
@@ -128,43 +131,40 @@ SymbolDefinition resultStar() {
     return d;
 }
 
-// A monster that did not make it, sad and pale.
+// The first monster of the game, pale and sad: it never got its drink. Its feet rest on y + 34.
 void sadMonster(display::Graphics& g, double x, double y) {
+    constexpr double SCALE = 0.95;
+    const monster::Look& look = monster::look(0);
+    monster::Pose p = monster::restingPose();
+    p.pale = 0.3;
+    p.eyeOpen = 0.6;
+    p.lookY = 0.5;
+    p.brows = 1;
+    p.browLift = 1;
+    p.smile = -6;
+    p.mouthWidth = 0.4;
+    p.blush = 0;
+    p.armL = p.armR = 4;
+    p.squashX = 1.03;
+    p.squashY = 0.97;
+    const double feet = y + 34;
     g.lineStyle();
     g.beginFill(SHADOW, 0.25);
-    g.drawEllipse(x - 34, y + 30, 68, 12);
+    g.drawEllipse(x - 40, feet - 6, 80, 12);
     g.endFill();
-    g.lineStyle(3, OUTLINE);
-    g.beginFill(shade(MONSTER_GREEN, -0.1));
-    g.moveTo(x - 34, y + 34);
-    g.curveTo(x - 40, y - 36, x, y - 36);
-    g.curveTo(x + 40, y - 36, x + 34, y + 34);
-    g.lineTo(x - 34, y + 34);
-    g.endFill();
-    g.beginFill(EYE_WHITE);
-    g.drawCircle(x - 12, y - 10, 9);
-    g.drawCircle(x + 12, y - 10, 9);
-    g.endFill();
-    g.lineStyle();
-    g.beginFill(PUPIL);
-    g.drawCircle(x - 12, y - 7, 4);
-    g.drawCircle(x + 12, y - 7, 4);
-    g.endFill();
-    // Drooping lids, a frown and a tear.
-    g.lineStyle(3, OUTLINE, 1, display::CapsStyle::Round);
-    g.moveTo(x - 21, y - 13);
-    g.lineTo(x - 5, y - 19);
-    g.moveTo(x + 21, y - 13);
-    g.lineTo(x + 5, y - 19);
-    g.moveTo(x - 12, y + 18);
-    g.curveTo(x, y + 8, x + 12, y + 18);
-    g.lineStyle(2, OUTLINE);
-    g.beginFill(LIQUID);
-    g.moveTo(x - 16, y);
-    g.curveTo(x - 11, y + 8, x - 14, y + 11);
-    g.curveTo(x - 19, y + 12, x - 19, y + 7);
-    g.curveTo(x - 19, y + 4, x - 16, y);
-    g.endFill();
+    paint::Pen pen(g);
+    pen.translate(x, feet - monster::FEET_Y * SCALE);
+    pen.scale(SCALE, SCALE);
+    monster::drawMonster(pen, look, p);
+    // A tear running down from under the left eye.
+    const double tx = -look.eyeGap - look.eyeRadius * 0.3, ty = look.eyeY + look.eyeRadius * 1.25;
+    pen.lineStyle(2, OUTLINE);
+    pen.beginFill(LIQUID);
+    pen.moveTo(tx, ty);
+    pen.curveTo(tx + 5, ty + 8, tx + 2, ty + 11);
+    pen.curveTo(tx - 3, ty + 12, tx - 3, ty + 7);
+    pen.curveTo(tx - 3, ty + 4, tx, ty);
+    pen.endFill();
 }
 
 // The panel's common part: the card, the restart and menu buttons, more games and the logo.

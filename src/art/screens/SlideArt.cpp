@@ -110,6 +110,17 @@ void star(display::Graphics& g, double x, double y, double outer, double inner) 
     }
 }
 
+void shinyStar(display::Graphics& g, double x, double y, double outer, double inner, double line) {
+    g.lineStyle(line, OUTLINE, 1, display::CapsStyle::Round, display::JointStyle::Round);
+    g.beginFill(STAR);
+    star(g, x, y, outer, inner);
+    g.endFill();
+    g.lineStyle();
+    g.beginFill(HIGHLIGHT, 0.65);
+    g.drawCircle(x - outer * 0.24, y - outer * 0.27, outer * 0.15);
+    g.endFill();
+}
+
 std::vector<SymbolDefinition> story(const std::string& name, const std::vector<std::array<const char*, 5>>& lines) {
     std::vector<SymbolDefinition> out;
     SymbolDefinition text;

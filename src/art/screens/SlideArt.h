@@ -33,6 +33,8 @@ void drops(display::Graphics& g, const std::vector<std::array<double, 3>>& at);
 void drinkFlask(display::Graphics& g, double x, double y, double r);
 // A five-pointed star centred on (x, y).
 void star(display::Graphics& g, double x, double y, double outer, double inner);
+// The same filled in the stars' yellow, outlined `line` px thick, with a small light on its upper left.
+void shinyStar(display::Graphics& g, double x, double y, double outer, double inner, double line);
 // A member of the cast: a library symbol placed in the slide, its top-level frame held at `frame`
 // (a monster's state, a professor's pose) while its own animation plays.
 Layer cast(const std::string& symbol, double x, double y, double scale, int frame = 1);

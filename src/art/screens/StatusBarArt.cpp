@@ -68,14 +68,7 @@ void tube(display::Graphics& g, int frame) {
 void barStar(display::Graphics& g, int frame) {
     const double t = (frame - 1) / double(STAR_FRAMES - 1);
     if (frame == 1) {
-        g.lineStyle(2, OUTLINE, 1, display::CapsStyle::Round, display::JointStyle::Round);
-        g.beginFill(STAR);
-        slides::star(g, 0, 0, 11, 5);
-        g.endFill();
-        g.lineStyle();
-        g.beginFill(HIGHLIGHT, 0.7);
-        g.drawCircle(-2.5, -3, 1.8);
-        g.endFill();
+        slides::shinyStar(g, 0, 0, 11, 5, 2);
         return;
     }
     // The lost star drops and turns grey; its empty place stays marked.
