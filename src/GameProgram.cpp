@@ -17,11 +17,15 @@
 #include "platform/display/Stage.h"
 #include "platform/system/LocalStore.h"
 #include "platform/system/OfflineAnalytics.h"
+#include "platform/system/WorkerPool.h"
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <iomanip>
 #include <iostream>
 #include <random>
@@ -55,6 +59,16 @@ std::filesystem::path freshTempDir() {
 }
 
 } // namespace
+
+int GameProgram::workerCount() {
+    if (const char* env = std::getenv("GUZZLEWUMP_WORKERS"); env && *env) {
+        int n = 0;
+        const auto [end, ec] = std::from_chars(env, env + std::strlen(env), n);
+        if (ec == std::errc() && *end == '\0' && n >= 0) return std::min(n, MAX_WORKERS);
+        std::cerr << "GUZZLEWUMP_WORKERS must be a whole number from 0: " << env << " is ignored\n";
+    }
+    return std::min(sys::WorkerPool::availableCores(), MAX_WORKERS);
+}
 
 GameProgram::GameProgram(Config config)
     : config_(std::move(config)),
@@ -96,7 +110,8 @@ GameProgram::GameProgram(Config config)
     }
     mixer_ = std::make_unique<audio::Mixer>(std::move(device));
 
-    work_ = std::make_unique<SoundSynthesisWork>(art::Library::instance());
+    if (const int n = workerCount(); n > 0) workers_ = std::make_unique<sys::WorkerPool>(n);
+    work_ = std::make_unique<SoundSynthesisWork>(art::Library::instance(), workers_.get());
     preloader_ = std::make_shared<Preloader>(
         *work_, workClock_, config_.headless ? 0.0 : WORK_BUDGET_MS,
         [this](std::shared_ptr<display::MovieClip> art) { return makeMain(std::move(art)); });
@@ -166,12 +181,12 @@ std::shared_ptr<Main> GameProgram::makeMain(std::shared_ptr<display::MovieClip> 
             return std::make_shared<GameLevel>(index);
         };
     // Headless runs slice the pre-render on the frame clock, which stands still within a frame: the
-    // whole pre-render then runs in one frame, the same way every run.
+    // whole pre-render then runs (or, on workers, is waited for) in one frame, the same way every run.
     const sys::Clock* budgetClock =
         config_.headless ? static_cast<const sys::Clock*>(&frameClock_) : &workClock_;
-    s.createArtCache = [budgetClock]() -> std::unique_ptr<ArtCache> {
+    s.createArtCache = [budgetClock, workers = workers_.get()]() -> std::unique_ptr<ArtCache> {
         try {
-            return std::make_unique<PreRenderArtCache>(*budgetClock);
+            return std::make_unique<PreRenderArtCache>(*budgetClock, workers);
         } catch (const std::exception& e) {
             // Without the art the world objects need, the screens and cursors still work.
             std::cerr << e.what() << "\n";

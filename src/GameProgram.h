@@ -31,6 +31,9 @@ namespace display {
 class MovieClip;
 class Stage;
 } // namespace display
+namespace sys {
+class WorkerPool;
+}
 
 // The game as the window or the headless driver runs it: the stage with the loader screen, and the
 // services of the run (clock and timers, tweens, random source, links, cursors, sound, the folder
@@ -55,6 +58,12 @@ class GameProgram : public app::Program {
         double score = 0;
         int stars = 0;
     };
+
+    // The worker threads that synthesise the sounds and capture the art cache at start-up: one per
+    // processor core the process may use, at most MAX_WORKERS; $GUZZLEWUMP_WORKERS sets the number
+    // (0: everything on the frame loop's thread, the one-thread build).
+    static constexpr int MAX_WORKERS = 8;
+    static int workerCount();
 
     explicit GameProgram(Config config);
     ~GameProgram() override;
@@ -101,6 +110,7 @@ class GameProgram : public app::Program {
     RunContext::Scope run_;
     app::RecordingCursors ownCursors_;
     app::NativeCursors* cursors_ = &ownCursors_;
+    std::unique_ptr<sys::WorkerPool> workers_;
     audio::NullAudioDevice* nullDevice_ = nullptr;
     std::unique_ptr<audio::Mixer> mixer_;
     std::unique_ptr<SoundSynthesisWork> work_;

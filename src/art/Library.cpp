@@ -8,15 +8,21 @@
 
 #include <algorithm>
 #include <functional>
+#include <future>
+#include <mutex>
 #include <set>
 
 namespace art {
 
+// The table is filled before use and then only read. Instances and sounds may be made on several
+// threads at once (worker threads capture art and synthesise sounds while the frame loop runs):
+// what is made lazily below is guarded by `mutex`.
 struct Library::Core {
     std::map<std::string, SymbolDefinition> symbols;
-    std::map<std::string, std::shared_ptr<const audio::Sound>> sounds;
+    std::mutex mutex;
+    // Each sound is synthesised once, by the first thread that asks; others wait for it.
+    std::map<std::string, std::shared_future<std::shared_ptr<const audio::Sound>>> sounds;
     std::map<std::string, std::shared_ptr<const display::Timeline>> timelines;
-    int depth = 0; // instances being made inside each other right now
     // Symbols whose every nested reference, at any depth, names art of the table.
     std::set<std::string> complete;
 
@@ -30,6 +36,9 @@ namespace {
 
 // Deeper than any real art nests: a symbol that reaches this contains itself.
 constexpr int MAX_NESTING = 48;
+
+// Instances being made inside each other right now, on this thread.
+thread_local int makeDepth = 0;
 
 // A name as it may appear in a message: names can come from pasted text, so they are cut short and
 // kept to printable characters.
@@ -168,11 +177,12 @@ std::shared_ptr<display::DisplayObject> Library::make(const std::shared_ptr<Core
     const SymbolDefinition* d = core->find(name);
     if (!d) throw UnknownSymbol("no art is named " + quoted(name));
     if (d->kind == SymbolKind::Sound) throw UnknownSymbol(quoted(name) + " is a sound, not art");
-    if (core->depth >= MAX_NESTING)
+    if (makeDepth >= MAX_NESTING)
         throw std::logic_error("the art symbol " + quoted(name) + " is nested in itself");
     // Children are made when their frames are first shown, perhaps while the stage steps: a missing
     // one is found here, where the caller asks for the symbol, and not in the middle of a frame.
-    if (core->depth == 0 && !core->complete.count(name)) {
+    std::unique_lock lock(core->mutex);
+    if (makeDepth == 0 && !core->complete.count(name)) {
         std::vector<std::string> todo{name};
         std::set<std::string> seen{name};
         while (!todo.empty()) {
@@ -188,11 +198,11 @@ std::shared_ptr<display::DisplayObject> Library::make(const std::shared_ptr<Core
         }
         core->complete.insert(seen.begin(), seen.end());
     }
+    lock.unlock();
     struct Depth {
-        int& depth;
-        explicit Depth(int& d) : depth(d) { ++depth; }
-        ~Depth() { --depth; }
-    } depth(core->depth);
+        Depth() { ++makeDepth; }
+        ~Depth() { --makeDepth; }
+    } depth;
     std::shared_ptr<display::DisplayObject> made;
     if (d->kind == SymbolKind::Clip)
         made = std::make_shared<display::MovieClip>(timelineOf(core, *d));
@@ -206,6 +216,7 @@ std::shared_ptr<display::DisplayObject> Library::make(const std::shared_ptr<Core
 
 std::shared_ptr<const display::Timeline> Library::timelineOf(const std::shared_ptr<Core>& core,
                                                              const SymbolDefinition& d) {
+    std::lock_guard lock(core->mutex);
     if (auto it = core->timelines.find(d.name); it != core->timelines.end()) return it->second;
     auto t = std::make_shared<display::Timeline>();
     t->frames = std::max(1, d.frames);
@@ -294,11 +305,28 @@ std::shared_ptr<display::DisplayObject> Library::makeButton(const std::shared_pt
 std::shared_ptr<const audio::Sound> Library::sound(const std::string& name) const {
     const SymbolDefinition& d = get(name);
     if (d.kind != SymbolKind::Sound || !d.makeSound) throw UnknownSymbol(quoted(name) + " is not a sound");
-    auto it = core_->sounds.find(name);
-    if (it != core_->sounds.end()) return it->second;
-    auto made = std::make_shared<const audio::Sound>(d.makeSound());
-    core_->sounds.emplace(name, made);
-    return made;
+    std::promise<std::shared_ptr<const audio::Sound>> making;
+    std::shared_future<std::shared_ptr<const audio::Sound>> sound;
+    bool mine = false;
+    {
+        std::lock_guard lock(core_->mutex);
+        if (auto it = core_->sounds.find(name); it != core_->sounds.end()) {
+            sound = it->second;
+        } else {
+            sound = making.get_future().share();
+            core_->sounds.emplace(name, sound);
+            mine = true;
+        }
+    }
+    if (mine) {
+        // Outside the lock: a music track takes a while, and other sounds can be made meanwhile.
+        try {
+            making.set_value(std::make_shared<const audio::Sound>(d.makeSound()));
+        } catch (...) {
+            making.set_exception(std::current_exception());
+        }
+    }
+    return sound.get(); // a sound that could not be made throws its error to every caller
 }
 
 void Library::makeAllSounds() const {

@@ -28,7 +28,8 @@ class UnknownSymbol : public std::runtime_error {
 //
 // Instances refer back to the table for the symbols nested in them (made when a frame that places
 // them is entered), so a Library must outlive the clips it made; Library::instance() lives for the
-// whole run.
+// whole run. Once filled, the table may make instances and sounds on several threads at once (each
+// instance is then used by one thread at a time).
 class Library {
   public:
     // The table of the run, filled on first use with every symbol of the asset library.
@@ -63,7 +64,8 @@ class Library {
     // A clip or a picture: anything that is a container.
     std::shared_ptr<display::Sprite> createSprite(const std::string& name) const;
 
-    // The PCM of a sound symbol, synthesised on first use and shared after. Throws UnknownSymbol.
+    // The PCM of a sound symbol, synthesised on first use and shared after (a caller asking while
+    // another thread makes it waits for it). Throws UnknownSymbol, or the synthesiser's error.
     std::shared_ptr<const audio::Sound> sound(const std::string& name) const;
     // Synthesises every sound not made yet (start-up does this once).
     void makeAllSounds() const;

@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 display::Point GameConst::scratchPoint_;
-std::shared_ptr<display::MovieClip> GameConst::scratchClip_;
+thread_local std::shared_ptr<display::MovieClip> GameConst::scratchClip_;
 
 const GameConst::Material* GameConst::materialByName(std::string_view name) {
     if (name == "METAL") return &METAL;

@@ -74,7 +74,8 @@ class GameConst {
     static void removeClip(display::DisplayObject* object);
     // Removes the object from its parent and adds it back on top. The object must have a parent.
     static void reloadSprite(display::DisplayObject& object);
-    // The shared scratch clip, reset (no children, no transform, alpha 1). Use it at once.
+    // The shared scratch clip, reset (no children, no transform, alpha 1). Use it at once. Each thread
+    // has its own (worker threads capture art while the frame loop draws).
     static display::MovieClip& getEmptyClip();
     // The shared scratch point set to (x, y). Use it at once: the next call overwrites it.
     static display::Point& getPoint(double x = 0, double y = 0);
@@ -114,5 +115,5 @@ class GameConst {
 
   private:
     static display::Point scratchPoint_;
-    static std::shared_ptr<display::MovieClip> scratchClip_;
+    static thread_local std::shared_ptr<display::MovieClip> scratchClip_;
 };

@@ -36,19 +36,60 @@ class ScratchWrap {
     std::shared_ptr<display::DisplayObject> object_;
 };
 
-BDUtils::Frame capture(display::DisplayObject& container, raster::IntPoint* offset, bool trim, int pad) {
-    const raster::IntRect r = CaptureRegion::of(container.getBounds(), pad, BDUtils::MAX_EXTENT);
-    auto bitmap = std::make_shared<raster::Bitmap>(r.width, r.height, true, 0x00FFFFFFu);
+// The transparent white every capture starts from.
+constexpr std::uint32_t CLEAR = 0x00FFFFFFu;
+
+// The capture as the steps describe it: a transparent bitmap over the region, the drawing laid on,
+// then cut to its visible pixels.
+BDUtils::Frame captureThroughBitmap(display::DisplayObject& container, const raster::IntRect& r,
+                                    raster::IntPoint* offset, bool trim) {
+    auto bitmap = std::make_shared<raster::Bitmap>(r.width, r.height, true, CLEAR);
     display::drawToBitmap(*bitmap, container, display::Matrix::translation(-r.x, -r.y));
     raster::IntRect crop = bitmap->rect();
     if (trim) {
         crop = raster::getColorBoundsRect(*bitmap, 0xFF000000u, 0u, false);
         if (crop.isEmpty()) crop = {0, 0, 1, 1};
         if (crop.area() != bitmap->rect().area()) {
-            auto cropped = std::make_shared<raster::Bitmap>(crop.width, crop.height, true, 0x00FFFFFFu);
+            auto cropped = std::make_shared<raster::Bitmap>(crop.width, crop.height, true, CLEAR);
             raster::copyPixels(*cropped, *bitmap, crop, {0, 0});
             bitmap = std::move(cropped);
         }
+    }
+    if (offset) *offset = {r.x + crop.x, r.y + crop.y};
+    return bitmap;
+}
+
+// Lays pixels onto transparent white as the normal blend does: a pixel with any alpha replaces it.
+void layOnClear(std::uint32_t* out, const std::uint32_t* in, int n) {
+    for (int i = 0; i < n; ++i)
+        out[i] = (in[i] >> 24) ? in[i] : CLEAR;
+}
+
+BDUtils::Frame capture(display::DisplayObject& container, raster::IntPoint* offset, bool trim, int pad) {
+    const raster::IntRect r = CaptureRegion::of(container.getBounds(), pad, BDUtils::MAX_EXTENT);
+    // The same pixels, made without the region-sized bitmap: the cut is found in the drawing's own
+    // pixels and only it is copied out.
+    BDUtils::Frame bitmap;
+    raster::IntRect crop{0, 0, r.width, r.height};
+    const bool drawn = display::drawToArea(
+        container, display::Matrix::translation(-r.x, -r.y), r.width, r.height,
+        [&](const raster::Bitmap& pixels, const raster::IntRect& area) {
+            if (trim) {
+                const raster::IntRect seen = raster::getColorBoundsRect(
+                    pixels, {0, 0, area.width, area.height}, 0xFF000000u, 0u, false);
+                crop = seen.isEmpty() ? raster::IntRect{0, 0, 1, 1}
+                                      : raster::IntRect{seen.x + area.x, seen.y + area.y, seen.width, seen.height};
+            }
+            bitmap = std::make_shared<raster::Bitmap>(crop.width, crop.height, true, CLEAR);
+            const raster::IntRect copy = crop.intersection(area);
+            for (int y = copy.y; y < copy.bottom(); ++y)
+                layOnClear(bitmap->row(y - crop.y) + (copy.x - crop.x), pixels.row(y - area.y) + (copy.x - area.x),
+                           copy.width);
+        });
+    if (!drawn) return captureThroughBitmap(container, r, offset, trim);
+    if (!bitmap) { // nothing shows
+        if (trim) crop = {0, 0, 1, 1};
+        bitmap = std::make_shared<raster::Bitmap>(crop.width, crop.height, true, CLEAR);
     }
     if (offset) *offset = {r.x + crop.x, r.y + crop.y};
     return bitmap;

@@ -6,9 +6,9 @@ namespace art {
 
 namespace {
 
-// One synthesiser for every sound of the run: it keeps its buffers from one sound to the next.
-audio::Synth& sharedSynth() {
-    static audio::Synth synth;
+// One synthesiser per thread that makes sounds (a worker thread makes them at start-up).
+audio::Synth& threadSynth() {
+    thread_local audio::Synth synth;
     return synth;
 }
 
@@ -28,7 +28,7 @@ std::vector<SymbolDefinition> soundSymbols() {
         SymbolDefinition d;
         d.name = recipe.name;
         d.kind = SymbolKind::Sound;
-        d.makeSound = [make = std::move(recipe.make)] { return make(sharedSynth()); };
+        d.makeSound = [make = std::move(recipe.make)] { return make(threadSynth()); };
         out.push_back(std::move(d));
     }
     for (auto& toggle : soundToggleSymbols())

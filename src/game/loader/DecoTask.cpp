@@ -28,7 +28,8 @@ void DecoTask::doStep() {
     child->setFilters({GameConst::getAdjustColorFilter(-10, -10, 0, 0)});
     std::vector<raster::IntPoint> offsets;
     auto frames = BDUtils::getBitmapdataByFramesParent(instance, *child, offsets, false, 0, true);
-    GameDataStore::decorations.push_back(
-        std::make_shared<const BitmapdataFrameSet>(std::move(frames), std::move(offsets)));
+    file([set = std::make_shared<const BitmapdataFrameSet>(std::move(frames), std::move(offsets))] {
+        GameDataStore::decorations.push_back(set);
+    });
     if (++next_ == COUNT) setCompleted();
 }

@@ -144,11 +144,11 @@ FrameSet fadingWind(const Capture& c) {
 }
 
 // Steps 8 and 9: the unlit candle, then the lit one with its flame and glow stepped together.
-void candleSets(const Capture& c) {
+GameDataStore::FrameSets candleSets(const Capture& c) {
     const std::string name = "CandleSprite";
     auto candle = c.clip(name);
     ClipLookup::atLeastFrames(*candle, 2, name);
-    GameDataStore::candles.push_back(Capture::picture(candle, true, 3));
+    GameDataStore::FrameSets sets{Capture::picture(candle, true, 3)};
     candle->gotoAndStop(2);
     auto fire = ClipLookup::clipNamed(*candle, "fire", name + ", frame 2");
     auto blink = ClipLookup::clipNamed(*candle, "blink", name + ", frame 2");
@@ -161,19 +161,21 @@ void candleSets(const Capture& c) {
         blink->gotoAndStop(k);
         Capture::addPicture(frames, offsets, candle, true, 3);
     }
-    GameDataStore::candles.push_back(makeSet(std::move(frames), std::move(offsets)));
+    sets.push_back(makeSet(std::move(frames), std::move(offsets)));
+    return sets;
 }
 
 // Steps 11 and 12: the idle arrow, then the push, of one instance.
-void jumpSets(const Capture& c) {
+GameDataStore::FrameSets jumpSets(const Capture& c) {
     const std::string name = "JumpSprite";
     auto root = c.clip(name);
     root->setFilters({GameDataStore::selectFilter});
     auto main = ClipLookup::clipNamed(*root, "main", name);
     auto base = ClipLookup::childNamed(*main, "base", name + ".main");
     auto arrow = ClipLookup::clipNamed(*base, "arrow", name + ".main.base");
-    GameDataStore::jump.push_back(Capture::childFrames(root, *arrow, false, 4));
-    GameDataStore::jump.push_back(Capture::childFrames(root, *main, false, 4));
+    GameDataStore::FrameSets sets{Capture::childFrames(root, *arrow, false, 4)};
+    sets.push_back(Capture::childFrames(root, *main, false, 4));
+    return sets;
 }
 
 FrameSet glowingPicture(const Capture& c, const std::string& name, bool trim, int pad) {
@@ -184,63 +186,90 @@ FrameSet glowingPicture(const Capture& c, const std::string& name, bool trim, in
 
 } // namespace
 
-void GameDataStore::initBds() {
-    initBds(art::Library::instance());
-}
-
-void GameDataStore::initBds(const art::Library& library) {
-    const Capture c(library);
-    ropeBurn.push_back(ropeStates(c, "RopeSprite"));
-    ropeBurn.push_back(ropeStates(c, "RopeNodeSprite"));
+// Each piece captures from instances of its own, so pieces may run on any thread and in any
+// order; their filings run in the order of the table.
+std::vector<GameDataStore::InitPiece> GameDataStore::initPieces(const art::Library& library) {
+    using G = GameDataStore;
+    std::vector<InitPiece> pieces;
+    auto add = [&](auto capture) {
+        pieces.push_back([c = Capture(library), capture]() -> Filing { return capture(c); });
+    };
+    auto sets = [](FrameSets& member, FrameSets made) {
+        return [&member, made] { member.insert(member.end(), made.begin(), made.end()); };
+    };
+    auto set = [](FrameSet& member, FrameSet made) { return [&member, made] { member = made; }; };
+    for (const char* name : {"RopeSprite", "RopeNodeSprite"})
+        add([name](const Capture& c) -> Filing {
+            return [made = ropeStates(c, name)] { G::ropeBurn.push_back(made); };
+        });
     for (const char* name : {"MetalChainRect", "MetalChainRect2"})
-        metalRopes.push_back(c.picture(name, false, 0));
-    explosion = c.frames("ExplosionSprite", false);
-    propeller = propellerPoses(c);
-    winds.push_back(c.childFramesOfChild0("WindTile", false, 4));
-    winds.push_back(fadingWind(c));
-    candleSets(c);
-    elastic = c.childFramesOfChild0("JumpBlockSprite", false, 4);
-    jumpSets(c);
-    magnets.push_back(glowingPicture(c, "MagnetRedBase", false, 3));
-    magnets.push_back(c.childFramesOfChild0("MagnetRedField", false, 2));
-    magnets.push_back(glowingPicture(c, "MagnetBlueBase", false, 3));
-    magnets.push_back(c.childFramesOfChild0("MagnetBlueField", false, 2));
+        add([=](const Capture& c) { return sets(G::metalRopes, {c.picture(name, false, 0)}); });
+    add([=](const Capture& c) { return set(G::explosion, c.frames("ExplosionSprite", false)); });
+    add([=](const Capture& c) { return set(G::propeller, propellerPoses(c)); });
+    add([=](const Capture& c) { return sets(G::winds, {c.childFramesOfChild0("WindTile", false, 4)}); });
+    add([=](const Capture& c) { return sets(G::winds, {fadingWind(c)}); });
+    add([=](const Capture& c) { return sets(G::candles, candleSets(c)); });
+    add([=](const Capture& c) { return set(G::elastic, c.childFramesOfChild0("JumpBlockSprite", false, 4)); });
+    add([=](const Capture& c) { return sets(G::jump, jumpSets(c)); });
+    for (const char* name : {"MagnetRedBase", "MagnetRedField", "MagnetBlueBase", "MagnetBlueField"}) {
+        const bool base = std::string(name).ends_with("Base");
+        add([=](const Capture& c) {
+            return sets(G::magnets,
+                        {base ? glowingPicture(c, name, false, 3) : c.childFramesOfChild0(name, false, 2)});
+        });
+    }
     for (const char* name : {"MetalBox2Sprite", "MetalBox1Sprite", "MetalCircleSprite", "MetalTriangleSprite",
                              "MetalTriangle2Sprite", "MetalBlockSprite", "MetalWideBlockSprite", "MetalBox",
                              "MetalBoxLarge", "FireBlock1"})
-        metals.push_back(c.picture(name, true, 0));
-    spikes = c.picture("SpikesSprite", true, 0);
+        add([=](const Capture& c) { return sets(G::metals, {c.picture(name, true, 0)}); });
+    add([=](const Capture& c) { return set(G::spikes, c.picture("SpikesSprite", true, 0)); });
     for (const char* name :
          {"Plastic60Sprite", "Plastic90Sprite", "Plastic180Sprite", "Plastic240Sprite", "Plastic110Sprite"})
-        plastics.push_back(glowingPicture(c, name, true, 3));
-    plastics.push_back(c.picture("WheelSprite", true, 3));
+        add([=](const Capture& c) { return sets(G::plastics, {glowingPicture(c, name, true, 3)}); });
+    add([=](const Capture& c) { return sets(G::plastics, {c.picture("WheelSprite", true, 3)}); });
     for (const char* name : {"ButtonRedSprite", "ButtonGreenSprite"})
-        buttons.push_back(c.frames(name, false));
-    for (const char* name : {"CursorStaticSprite", "CursorGrabSprite", "CursorFistSprite"}) {
-        auto cursor = c.clip(name);
-        cursor->setScaleX(CURSOR_SCALE);
-        cursor->setScaleY(CURSOR_SCALE);
-        cursors.push_back(Capture::frames(cursor, false));
-    }
-    if (cursors.back()->totalFrames() < 11)
-        throw ArtError("CursorFistSprite has " + std::to_string(cursors.back()->totalFrames()) +
-                       " frames, needs at least 11");
-    {
+        add([=](const Capture& c) { return sets(G::buttons, {c.frames(name, false)}); });
+    add([](const Capture& c) -> Filing {
+        FrameSets made;
+        for (const char* name : {"CursorStaticSprite", "CursorGrabSprite", "CursorFistSprite"}) {
+            auto cursor = c.clip(name);
+            cursor->setScaleX(CURSOR_SCALE);
+            cursor->setScaleY(CURSOR_SCALE);
+            made.push_back(Capture::frames(cursor, false));
+        }
+        return [made] {
+            G::cursors.insert(G::cursors.end(), made.begin(), made.end());
+            if (made.back()->totalFrames() < 11)
+                throw ArtError("CursorFistSprite has " + std::to_string(made.back()->totalFrames()) +
+                               " frames, needs at least 11");
+        };
+    });
+    add([=](const Capture& c) {
         auto root = c.clip("LightingSprite");
         auto ball = ClipLookup::clipNamed(*ClipLookup::childAt(*root, 0, "LightingSprite"), "ball",
                                           "LightingSprite child 0");
-        electros.push_back(Capture::childFrames(root, *ball, false, 0));
-    }
-    {
+        return sets(G::electros, {Capture::childFrames(root, *ball, false, 0)});
+    });
+    add([=](const Capture& c) {
         const std::string name = "ElectricitySprite";
         auto root = c.clip(name);
         auto outer = ClipLookup::childNamed(*root, "sprite", name);
         auto middle = ClipLookup::childNamed(*outer, "sprite", name + ".sprite");
         auto inner = ClipLookup::clipNamed(*middle, "sprite", name + ".sprite.sprite");
-        electros.push_back(Capture::childFrames(root, *inner, false, 16));
-    }
-    separateParticle = c.frames("SeparateParticleSprite", true);
-    portalField = c.frames("PortalFieldAnimation", false);
+        return sets(G::electros, {Capture::childFrames(root, *inner, false, 16)});
+    });
+    add([=](const Capture& c) { return set(G::separateParticle, c.frames("SeparateParticleSprite", true)); });
+    add([=](const Capture& c) { return set(G::portalField, c.frames("PortalFieldAnimation", false)); });
+    return pieces;
+}
+
+void GameDataStore::initBds() {
+    initBds(art::Library::instance());
+}
+
+void GameDataStore::initBds(const art::Library& library) {
+    for (const auto& piece : initPieces(library))
+        piece()();
 }
 
 std::vector<std::string> GameDataStore::symbolNames() {

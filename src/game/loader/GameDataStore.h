@@ -2,6 +2,7 @@
 #include "platform/raster/GlowFilter.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,13 @@ class GameDataStore {
     // naming it.
     static void initBds();
     static void initBds(const art::Library& library);
+    // initBds in pieces, for worker threads: each piece captures from instances of its own (the
+    // library must outlive it) and returns the filing that stores what it made; running every
+    // piece, then every filing in list order on one thread, is initBds. A filing may raise the
+    // ArtError of a capture that lacks frames.
+    using Filing = std::function<void()>;
+    using InitPiece = std::function<Filing()>;
+    static std::vector<InitPiece> initPieces(const art::Library& library);
     // The linkage names initBds creates, in capture order.
     static std::vector<std::string> symbolNames();
     // Empties every cache (tests; a run never releases the cache).

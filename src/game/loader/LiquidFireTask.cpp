@@ -18,8 +18,9 @@ void LiquidFireTask::doStep() {
     instance_->setRotation(angle_);
     std::vector<raster::IntPoint> offsets;
     auto frames = BDUtils::getBitmapdataByFrames(instance_, offsets, true);
-    GameDataStore::fireParticle.push_back(
-        std::make_shared<const BitmapdataFrameSet>(std::move(frames), std::move(offsets)));
+    file([set = std::make_shared<const BitmapdataFrameSet>(std::move(frames), std::move(offsets))] {
+        GameDataStore::fireParticle.push_back(set);
+    });
     angle_ += ANGLE_STEP;
     if (angle_ >= 360) setCompleted();
 }

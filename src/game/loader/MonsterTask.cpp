@@ -49,9 +49,10 @@ void MonsterTask::doStep() {
         }
     }
     if (frame_ > symbol_->totalFrames()) {
-        if (std::size_t(look_) >= GameDataStore::monsters.size())
-            GameDataStore::monsters.resize(std::size_t(look_) + 1);
-        GameDataStore::monsters[std::size_t(look_)] = std::move(sets_);
+        file([look = std::size_t(look_), sets = std::move(sets_)]() mutable {
+            if (look >= GameDataStore::monsters.size()) GameDataStore::monsters.resize(look + 1);
+            GameDataStore::monsters[look] = std::move(sets);
+        });
         setCompleted();
     }
 }

@@ -5,6 +5,7 @@
 #include "game/loader/AsyncLoader.h"
 #include "game/loader/GameDataStore.h"
 #include "game/loader/PreRenderTasks.h"
+#include "platform/system/WorkerPool.h"
 #include "utils/ArtError.h"
 
 namespace {
@@ -21,9 +22,17 @@ const art::Library& complete(const art::Library& library) {
 
 } // namespace
 
-PreRenderArtCache::PreRenderArtCache(const sys::Clock& clock, const art::Library& library)
-    : library_(complete(library)), loader_(std::make_unique<AsyncLoader>(PreRenderTasks::create(library),
-                                                                         PreRenderTasks::MAX_DELAY, clock)) {}
+PreRenderArtCache::PreRenderArtCache(const sys::Clock& clock, const art::Library& library,
+                                     sys::WorkerPool* workers)
+    : library_(complete(library)),
+      loader_(std::make_unique<AsyncLoader>(PreRenderTasks::create(library), PreRenderTasks::MAX_DELAY, clock,
+                                            workers)) {
+    if (!workers) return;
+    for (auto& piece : GameDataStore::initPieces(library_))
+        initPieces_.push_back(workers->submit([piece = std::move(piece), stop = stop_] {
+            return stop->load() ? GameDataStore::Filing() : piece();
+        }));
+}
 
 std::vector<std::string> PreRenderArtCache::missingSymbols(const art::Library& library) {
     std::vector<std::string> missing;
@@ -33,10 +42,16 @@ std::vector<std::string> PreRenderArtCache::missingSymbols(const art::Library& l
     return missing;
 }
 
-PreRenderArtCache::PreRenderArtCache(const sys::Clock& clock)
-    : PreRenderArtCache(clock, art::Library::instance()) {}
+PreRenderArtCache::PreRenderArtCache(const sys::Clock& clock, sys::WorkerPool* workers)
+    : PreRenderArtCache(clock, art::Library::instance(), workers) {}
 
-PreRenderArtCache::~PreRenderArtCache() = default;
+PreRenderArtCache::~PreRenderArtCache() {
+    // The pieces use the library: none may be left running once the cache goes.
+    stop_->store(true);
+    loader_.reset();
+    for (auto& piece : initPieces_)
+        if (piece.valid()) piece.wait();
+}
 
 bool PreRenderArtCache::hasTasks() const {
     return loader_ && loader_->hasTaks();
@@ -55,7 +70,16 @@ void PreRenderArtCache::dropLoader() {
 }
 
 void PreRenderArtCache::initBds() {
-    GameDataStore::initBds(library_);
+    if (initPieces_.empty()) {
+        GameDataStore::initBds(library_);
+        return;
+    }
+    // As with one thread: pieces filed in order, the first error stops there.
+    for (auto& piece : initPieces_) {
+        if (!piece.valid()) continue; // filed by an earlier call
+        GameDataStore::Filing filing = piece.get();
+        if (filing) filing();
+    }
 }
 
 std::vector<const raster::Bitmap*> PreRenderArtCache::cursorFrames(int set) const {

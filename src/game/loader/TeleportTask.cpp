@@ -21,8 +21,8 @@ void TeleportTask::doStep() {
     auto child = ClipLookup::childAt(*symbol_, 0, "portal");
     BDUtils::deepNextFrame(ClipLookup::container(*child, "portal child 0"));
     if (++frame_ <= FRAMES) return;
-    GameDataStore::FrameSets list{
-        std::make_shared<const BitmapdataFrameSet>(std::move(frames_), std::move(offsets_))};
-    GameDataStore::portals.push_back(std::move(list));
+    file([set = std::make_shared<const BitmapdataFrameSet>(std::move(frames_), std::move(offsets_))] {
+        GameDataStore::portals.push_back({set});
+    });
     setCompleted();
 }

@@ -22,7 +22,7 @@ void WoodTask::doStep() {
     auto frames = BDUtils::getBitmapdataByFramesParent(instance_, *child, offsets, false, 4, true);
     sets_.push_back(std::make_shared<const BitmapdataFrameSet>(std::move(frames), std::move(offsets)));
     if (++frame_ <= instance_->totalFrames()) return;
-    GameDataStore::woods.push_back(std::move(sets_));
+    file([sets = std::move(sets_)]() mutable { GameDataStore::woods.push_back(std::move(sets)); });
     sets_.clear();
     instance_.reset();
     frame_ = 1;

@@ -71,17 +71,6 @@ void panGains(const Instrument& in, float velocity, float& left, float& right) {
     right = g * std::min(1.0f, 1.0f + in.pan);
 }
 
-// Fades the last 2 ms of a sound whose voices were cut at its end, so it does not stop on a step.
-void fadeEnd(std::vector<float>& mix, std::size_t length) {
-    const std::size_t fade = std::min<std::size_t>(length, Sound::SAMPLE_RATE / 500);
-    for (std::size_t k = 0; k < fade; ++k) {
-        const float g = static_cast<float>(k) / static_cast<float>(fade);
-        const std::size_t f = length - 1 - k;
-        mix[2 * f] *= g;
-        mix[2 * f + 1] *= g;
-    }
-}
-
 std::size_t frames(double seconds) {
     return static_cast<std::size_t>(std::llround(seconds * RATE));
 }
@@ -150,7 +139,7 @@ bool Synth::place(std::size_t voice, std::size_t frames, std::size_t start, floa
     return false;
 }
 
-void Synth::mixPlacements(std::size_t length) {
+Sound Synth::mixdown(std::size_t length, float peak, bool fadeTail) {
     // Time order and short chunks: every voice sounding in a chunk is added while the chunk is in the
     // cache, instead of each track sweeping the whole (many megabytes) buffer.
     constexpr std::size_t CHUNK = 2048;
@@ -158,7 +147,7 @@ void Synth::mixPlacements(std::size_t length) {
                      [](const Placement& a, const Placement& b) { return a.start < b.start; });
     mix_.resize(2 * length);
     active_.clear();
-    loudest_ = 0.0f;
+    float loudest = 0.0f;
     std::size_t next = 0;
     for (std::size_t c0 = 0; c0 < length; c0 += CHUNK) {
         const std::size_t c1 = std::min(length, c0 + CHUNK);
@@ -180,15 +169,33 @@ void Synth::mixPlacements(std::size_t length) {
             if (p.start + p.frames > c1) active_[kept++] = i;
         }
         active_.resize(kept);
-        loudest_ = std::max(loudest_, peakOf(mix_.data() + 2 * c0, 2 * (c1 - c0)));
+        loudest = std::max(loudest, peakOf(mix_.data() + 2 * c0, 2 * (c1 - c0)));
     }
+    // The last 2 ms of a sound whose voices were cut at its end fade out, so it does not stop on a
+    // step; fading only lowers samples, so the peak found above stands.
+    if (fadeTail) {
+        const std::size_t fade = std::min<std::size_t>(length, Sound::SAMPLE_RATE / 500);
+        for (std::size_t k = 0; k < fade; ++k) {
+            const float g = static_cast<float>(k) / static_cast<float>(fade);
+            const std::size_t f = length - 1 - k;
+            mix_[2 * f] *= g;
+            mix_[2 * f + 1] *= g;
+        }
+    }
+    float gain = 1.0f;
+    if (peak > 0.0f && loudest > 0.0f) gain = peak / loudest;
+    Sound sound = Sound::fromFloat(std::span<const float>(mix_.data(), 2 * length), gain);
+    releaseScratch();
+    return sound;
 }
 
-Sound Synth::finish(std::size_t length, float peak) {
-    const std::span<const float> samples(mix_.data(), 2 * length);
-    float gain = 1.0f;
-    if (peak > 0.0f && loudest_ > 0.0f) gain = peak / loudest_;
-    return Sound::fromFloat(samples, gain);
+void Synth::releaseScratch() {
+    // A track's voices take megabytes: nothing is kept from one sound to the next.
+    voices_ = {};
+    placements_ = {};
+    active_ = {};
+    mix_ = {};
+    voice_ = VoiceRenderer();
 }
 
 Sound Synth::render(const Song& song) {
@@ -255,9 +262,7 @@ Sound Synth::render(const Song& song) {
             beat += note.beats;
         }
     }
-    mixPlacements(buffer);
-    if (cut) fadeEnd(mix_, buffer); // only lowers samples: the peak stands
-    return finish(buffer, song.peak);
+    return mixdown(buffer, song.peak, cut);
 }
 
 Sound Synth::render(const Effect& effect) {
@@ -299,9 +304,7 @@ Sound Synth::render(const Effect& effect) {
         voices_.insert(voices_.end(), voice_.data(), voice_.data() + n);
         cut |= place(offset, n, start, left, right, length, effect.loop);
     }
-    mixPlacements(length);
-    if (cut) fadeEnd(mix_, length);
-    return finish(length, effect.peak);
+    return mixdown(length, effect.peak, cut);
 }
 
 } // namespace audio

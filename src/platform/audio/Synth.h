@@ -13,7 +13,8 @@ namespace audio {
 // the description: the same description gives the same samples on every run.
 // Within a track, notes of the same pitch and length sound identical (drum hits included), which
 // lets a tune be made from one rendering of each distinct note.
-// One Synth reuses its buffers from sound to sound; make all of a program's sounds with one.
+// A Synth keeps nothing between sounds (a music track's mix and voices take tens of megabytes, which
+// the rest of the run needs more); one Synth is for one thread at a time.
 class Synth {
   public:
     static constexpr double MAX_SECONDS = 600.0;
@@ -38,9 +39,10 @@ class Synth {
     // dropped. Returns whether anything was dropped.
     bool place(std::size_t voice, std::size_t frames, std::size_t start, float left, float right,
                std::size_t length, bool wrap);
-    // Mixes every placement into mix_.
-    void mixPlacements(std::size_t length);
-    Sound finish(std::size_t frames, float peak);
+    // The sound of `frames` frames from the placements, scaled so its peak is `peak` (when above 0),
+    // its last 2 ms faded out with fadeTail; the scratch is released afterwards.
+    Sound mixdown(std::size_t frames, float peak, bool fadeTail);
+    void releaseScratch();
 
     VoiceRenderer voice_;
     // The rendered voices of the sound being made. In a song each distinct note of a track (pitch and
@@ -49,7 +51,6 @@ class Synth {
     std::vector<Placement> placements_;
     std::vector<std::size_t> active_;
     std::vector<float> mix_;
-    float loudest_ = 0.0f; // peak of mix_, found while mixing
 };
 
 } // namespace audio

@@ -5,6 +5,7 @@
 #include "platform/display/Offscreen.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <typeinfo>
 #include <vector>
@@ -12,16 +13,16 @@
 namespace display {
 namespace {
 
-// The drawing is made here, then laid onto the bitmap. One area serves every call (the game draws
-// many small objects into its frame buffer each frame); a call made while it is in use, from inside
-// a drawing, gets an area of its own.
+// The drawing is made here, then laid onto the bitmap. One area per thread serves every call (the
+// game draws many small objects into its frame buffer each frame, and worker threads capture art);
+// a call made while it is in use, from inside a drawing, gets an area of its own.
 struct SharedArea {
     Offscreen area;
     bool busy = false;
 };
 
 SharedArea& sharedArea() {
-    static SharedArea s;
+    thread_local SharedArea s;
     return s;
 }
 
@@ -88,30 +89,25 @@ bool drawDirect(raster::Bitmap& dest, DisplayObject& source, const Matrix& matri
     return true;
 }
 
-} // namespace
-
-void drawToBitmap(raster::Bitmap& dest, DisplayObject& source, const Matrix& matrix,
-                  const raster::DrawOptions& options) {
-    if (dest.isEmpty() || !matrix.isFinite() || !matrix.isInvertible()) return;
-    raster::IntRect area = dest.rect();
-    if (options.clipRect) area = area.intersection(*options.clipRect);
-    if (area.isEmpty()) return;
-
-    if (drawDirect(dest, source, matrix, options, area)) return;
-
-    // Only the pixels the drawing can reach are drawn and laid on.
+// Draws the source into the thread's shared area (or one of its own when that is in use) over
+// the part of `area` the drawing can reach, and hands the area's pixels and that part to `use`.
+// False when nothing of the drawing lands in `area`.
+template <class Use>
+bool drawThroughArea(DisplayObject& source, const Matrix& matrix, const raster::IntRect& area, bool smoothing,
+                     const raster::ColorTransform& colorTransform, Use&& use) {
+    // Only the pixels the drawing can reach are drawn (the clip keeps antialiasing within them).
     BoundsBuilder bounds;
     source.collectDrawnBounds(matrix, bounds);
-    if (!bounds.any()) return;
+    if (!bounds.any()) return false;
     const Rectangle b = bounds.rect();
     const double left = std::floor(b.left()), top = std::floor(b.top());
     const double right = std::ceil(b.right()), bottom = std::ceil(b.bottom());
     if (!(right > area.x && bottom > area.y && left < double(area.right()) && top < double(area.bottom())))
-        return;
+        return false;
     raster::IntRect r{int(std::max<double>(left, area.x)), int(std::max<double>(top, area.y)), 0, 0};
     r.width = int(std::min<double>(right, double(area.right()))) - r.x;
     r.height = int(std::min<double>(bottom, double(area.bottom()))) - r.y;
-    if (r.isEmpty()) return;
+    if (r.isEmpty()) return false;
 
     SharedArea& shared = sharedArea();
     std::optional<Offscreen> own;
@@ -126,21 +122,45 @@ void drawToBitmap(raster::Bitmap& dest, DisplayObject& source, const Matrix& mat
     shared.busy = true;
     Offscreen& off = *work;
     cairo_t* cr = off.begin(r.width, r.height);
-    if (!cr) return;
+    if (!cr) return false;
 
     RenderContext rc;
     rc.cr = cr;
     cairo_matrix_init_translate(&rc.base, -r.x, -r.y);
-    rc.smoothing = options.smoothing;
-    const raster::ColorTransform* transform =
-        options.colorTransform.isIdentity() ? nullptr : &options.colorTransform;
-    rc.colorTransform = transform;
+    rc.smoothing = smoothing;
+    rc.colorTransform = colorTransform.isIdentity() ? nullptr : &colorTransform;
     source.renderAsRoot(rc, matrix);
+    use(off.pixels(), r);
+    return true;
+}
 
-    raster::DrawOptions lay;
-    lay.blendMode = options.blendMode;
-    lay.clipRect = r;
-    raster::draw(dest, off.pixels(), raster::Matrix::translation(r.x, r.y), lay);
+} // namespace
+
+void drawToBitmap(raster::Bitmap& dest, DisplayObject& source, const Matrix& matrix,
+                  const raster::DrawOptions& options) {
+    if (dest.isEmpty() || !matrix.isFinite() || !matrix.isInvertible()) return;
+    raster::IntRect area = dest.rect();
+    if (options.clipRect) area = area.intersection(*options.clipRect);
+    if (area.isEmpty()) return;
+
+    if (drawDirect(dest, source, matrix, options, area)) return;
+    drawThroughArea(source, matrix, area, options.smoothing, options.colorTransform,
+                    [&](const raster::Bitmap& pixels, const raster::IntRect& r) {
+                        raster::DrawOptions lay;
+                        lay.blendMode = options.blendMode;
+                        lay.clipRect = r;
+                        raster::draw(dest, pixels, raster::Matrix::translation(r.x, r.y), lay);
+                    });
+}
+
+bool drawToArea(DisplayObject& source, const Matrix& matrix, int width, int height,
+                const std::function<void(const raster::Bitmap& pixels, const raster::IntRect& area)>& use) {
+    if (width <= 0 || height <= 0 || !matrix.isFinite() || !matrix.isInvertible()) return true;
+    thread_local std::vector<Direct> found;
+    found.clear();
+    if (collectDirect(source, matrix, {}, 1.0, found)) return false; // drawToBitmap lays these on itself
+    drawThroughArea(source, matrix, {0, 0, width, height}, false, {}, use);
+    return true;
 }
 
 } // namespace display

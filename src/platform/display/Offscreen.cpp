@@ -43,6 +43,10 @@ cairo_t* Offscreen::begin(int width, int height) {
             return nullptr;
         }
         bitmap_ = raster::Bitmap(w, h, true, 0);
+        // Cairo knows a new surface is clear and draws the first picture into it by another path,
+        // which rounds differently; marked dirty, a new surface draws exactly as a reused one, so a
+        // drawing's pixels never depend on what the area was used for before.
+        cairo_surface_mark_dirty(surface_);
     }
     width_ = width;
     height_ = height;

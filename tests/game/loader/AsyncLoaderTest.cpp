@@ -1,10 +1,17 @@
 #include "game/loader/AsyncLoader.h"
+#include "platform/system/SteadyClock.h"
 #include "platform/system/VirtualClock.h"
+#include "platform/system/WorkerPool.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <limits>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -96,6 +103,120 @@ TEST(AsyncLoader, ProgressRisesByWholeTasksOnly) {
     }
     EXPECT_EQ(seen, (std::vector<int>{0, 0, 9, 18, 27, 36, 45, 54, 63, 72, 81, 90, 100}));
     EXPECT_EQ(q.loader->totalTasks(), 11);
+}
+
+// A task run on workers: `steps` steps, each filing "name:step" into the log; it waits before its
+// first step until `go` is set, and throws at step `failAt` (0: never).
+class LoggingTask : public AsyncTask {
+  public:
+    struct Log {
+        std::vector<std::string> filed;
+        std::vector<std::thread::id> threads; // where each filing ran
+    };
+    LoggingTask(std::string name, int steps, Log& log, const std::atomic<bool>* go = nullptr, int failAt = 0)
+        : name_(std::move(name)), steps_(steps), log_(log), go_(go), failAt_(failAt) {}
+    void doStep() override {
+        while (go_ && !go_->load())
+            std::this_thread::yield();
+        ++done_;
+        if (done_ == failAt_) throw std::runtime_error(name_ + " failed");
+        file([this, text = name_ + ":" + std::to_string(done_)] {
+            log_.filed.push_back(text);
+            log_.threads.push_back(std::this_thread::get_id());
+        });
+        if (done_ == steps_) setCompleted();
+    }
+
+  private:
+    std::string name_;
+    int steps_, done_ = 0;
+    Log& log_;
+    const std::atomic<bool>* go_;
+    int failAt_;
+};
+
+std::vector<std::unique_ptr<AsyncTask>> tasks(std::vector<std::unique_ptr<LoggingTask>> list) {
+    std::vector<std::unique_ptr<AsyncTask>> out;
+    for (auto& t : list)
+        out.push_back(std::move(t));
+    return out;
+}
+
+TEST(AsyncLoaderOnWorkers, FilesTaskByTaskInQueueOrderOnTheCallersThreadWhateverFinishesFirst) {
+    sys::WorkerPool pool(3);
+    sys::SteadyClock clock;
+    LoggingTask::Log log;
+    std::atomic<bool> go{false};
+    std::vector<std::unique_ptr<LoggingTask>> list;
+    list.push_back(std::make_unique<LoggingTask>("a", 2, log, &go)); // held back: finishes last
+    list.push_back(std::make_unique<LoggingTask>("b", 3, log));
+    list.push_back(std::make_unique<LoggingTask>("c", 1, log));
+    AsyncLoader loader(tasks(std::move(list)), 20, clock, &pool);
+    const auto t0 = std::chrono::steady_clock::now();
+    loader.update();
+    EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(20)) << "waited its budget";
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));
+    EXPECT_TRUE(log.filed.empty()) << "b and c are done, but a is at the head";
+    EXPECT_EQ(loader.progress(), 0);
+    go = true;
+    while (loader.hasTaks())
+        loader.update();
+    EXPECT_EQ(log.filed, (std::vector<std::string>{"a:1", "a:2", "b:1", "b:2", "b:3", "c:1"}));
+    for (const auto& id : log.threads)
+        EXPECT_EQ(id, std::this_thread::get_id());
+    EXPECT_EQ(loader.progress(), 100);
+}
+
+TEST(AsyncLoaderOnWorkers, AClockThatStandsStillWaitsForTheWholeQueueInOneUpdate) {
+    // Headless runs: the frame clock does not move within a frame, so one update sees every task done.
+    sys::WorkerPool pool(2);
+    sys::VirtualClock clock;
+    LoggingTask::Log log;
+    std::vector<std::unique_ptr<LoggingTask>> list;
+    for (const char* name : {"m1", "m2", "wood", "fire"})
+        list.push_back(std::make_unique<LoggingTask>(name, 5, log));
+    AsyncLoader loader(tasks(std::move(list)), 100, clock, &pool);
+    loader.update();
+    EXPECT_FALSE(loader.hasTaks());
+    EXPECT_EQ(log.filed.size(), 20u);
+    EXPECT_EQ(log.filed.back(), "fire:5");
+}
+
+TEST(AsyncLoaderOnWorkers, AnErrorReachesTheCallerWhenItsTaskIsAtTheHeadAfterWhatTheTaskMadeBefore) {
+    sys::WorkerPool pool(2);
+    sys::VirtualClock clock;
+    LoggingTask::Log log;
+    std::vector<std::unique_ptr<LoggingTask>> list;
+    list.push_back(std::make_unique<LoggingTask>("ok", 1, log));
+    list.push_back(std::make_unique<LoggingTask>("bad", 5, log, nullptr, 3));
+    list.push_back(std::make_unique<LoggingTask>("after", 1, log));
+    AsyncLoader loader(tasks(std::move(list)), 100, clock, &pool);
+    try {
+        loader.update();
+        FAIL() << "expected the task's error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "bad failed");
+    }
+    EXPECT_EQ(log.filed, (std::vector<std::string>{"ok:1", "bad:1", "bad:2"}));
+    EXPECT_EQ(loader.progress(), 33) << "the failed task stays at the head, as with one thread";
+    EXPECT_TRUE(loader.hasTaks());
+}
+
+TEST(AsyncLoaderOnWorkers, GoingAwayStopsTasksAfterTheirCurrentStep) {
+    sys::WorkerPool pool(1);
+    sys::VirtualClock clock;
+    LoggingTask::Log log;
+    std::atomic<bool> go{false};
+    std::vector<std::unique_ptr<LoggingTask>> list;
+    list.push_back(std::make_unique<LoggingTask>("long", 1000000, log, &go));
+    list.push_back(std::make_unique<LoggingTask>("queued", 1, log));
+    {
+        AsyncLoader loader(tasks(std::move(list)), 100, clock, &pool);
+        go = true;
+    }
+    // Nothing was filed (results stay with the tasks until update), and the pool is free again.
+    EXPECT_TRUE(log.filed.empty());
+    EXPECT_NO_THROW(pool.submit([] {}).get());
 }
 
 TEST(AsyncLoader, RefusesBadInput) {

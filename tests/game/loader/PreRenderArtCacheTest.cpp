@@ -5,10 +5,12 @@
 #include "game/loader/WoodTask.h"
 #include "platform/display/MovieClip.h"
 #include "platform/system/VirtualClock.h"
+#include "platform/system/WorkerPool.h"
 #include "utils/ArtError.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -100,16 +102,69 @@ TEST_F(PreRenderCache, ListsEveryMissingSymbolAtStartUp) {
     }
 }
 
-// The real art of the game: every symbol the cache captures is drawn, of the structure it needs.
-TEST_F(PreRenderCache, BuildsEveryCacheFromTheGamesArt) {
+// Every set of the cache, in the order of its members and entries.
+std::vector<GameDataStore::FrameSet> everySet() {
+    using G = GameDataStore;
+    std::vector<G::FrameSet> out;
+    for (const auto* lists : {&G::monsters, &G::woods, &G::portals, &G::ropeBurn})
+        for (const auto& list : *lists)
+            out.insert(out.end(), list.begin(), list.end());
+    for (const auto* sets : {&G::fireParticle, &G::decorations, &G::metalRopes, &G::winds, &G::candles, &G::jump,
+                             &G::magnets, &G::metals, &G::plastics, &G::buttons, &G::cursors, &G::electros})
+        out.insert(out.end(), sets->begin(), sets->end());
+    for (const auto* set :
+         {&G::explosion, &G::propeller, &G::elastic, &G::spikes, &G::separateParticle, &G::portalField})
+        out.push_back(*set);
+    return out;
+}
+
+// The first difference of two caches' sets, or "" when every frame and offset is the same.
+std::string firstDifference(const std::vector<GameDataStore::FrameSet>& a,
+                            const std::vector<GameDataStore::FrameSet>& b) {
+    if (a.size() != b.size()) return "the caches hold different numbers of sets";
+    for (std::size_t s = 0; s < a.size(); ++s) {
+        if (!a[s] || !b[s]) {
+            if (a[s] != b[s]) return "set " + std::to_string(s) + " is missing on one side";
+            continue;
+        }
+        if (a[s]->totalFrames() != b[s]->totalFrames()) return "set " + std::to_string(s) + ": frame counts";
+        for (int f = 0; f < a[s]->totalFrames(); ++f) {
+            const raster::Bitmap &x = a[s]->getFrame(f), &y = b[s]->getFrame(f);
+            const std::string where = "set " + std::to_string(s) + ", frame " + std::to_string(f);
+            if (a[s]->getShift(f) != b[s]->getShift(f)) return where + ": offsets";
+            if (x.width() != y.width() || x.height() != y.height()) return where + ": sizes";
+            if (std::memcmp(x.data(), y.data(), std::size_t(x.width()) * std::size_t(x.height()) * 4) != 0)
+                return where + ": pixels";
+        }
+    }
+    return "";
+}
+
+// The real art of the game: every symbol the cache captures is drawn, of the structure it needs,
+// and captured on worker threads byte for byte as on one thread (the workers' own drawing areas, in
+// whatever state earlier captures left them, must not show in the pixels).
+TEST_F(PreRenderCache, BuildsEveryCacheFromTheGamesArtTheSameOnOneThreadAndOnWorkers) {
     const art::Library& library = art::Library::instance();
     std::string missing;
     for (const auto& name : PreRenderArtCache::missingSymbols(library))
         missing += " " + name;
     ASSERT_TRUE(missing.empty()) << "the art library lacks symbols that the cache captures:" << missing;
-    PreRenderArtCache cache(clock, library);
-    buildCache(cache);
+    {
+        PreRenderArtCache cache(clock, library);
+        buildCache(cache);
+    }
     expectCompleteCache(library);
+    const auto oneThread = everySet();
+    GameDataStore::clear();
+    {
+        // More workers than tasks: most tasks start on a thread of their own, whose drawing area
+        // nothing has used yet, unlike on one thread.
+        sys::WorkerPool workers(12);
+        PreRenderArtCache cache(clock, library, &workers);
+        buildCache(cache);
+    }
+    expectCompleteCache(library);
+    EXPECT_EQ(firstDifference(oneThread, everySet()), "");
 }
 
 } // namespace
