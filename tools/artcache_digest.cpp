@@ -57,12 +57,6 @@ struct Walker {
             ++d.frames;
             ++frames;
             pixels += long(b.width()) * b.height();
-            if (duplicates && std::getenv("DUPS_KIND") && seen[h] > 0) {
-                const bool hold = i > 0 && pixelHash(s->getFrame(i - 1)) == h;
-                bool inSet = false;
-                for (int j = 0; j < i; ++j) inSet = inSet || pixelHash(s->getFrame(j)) == h;
-                std::printf("    %s %ld px\n", hold ? "hold" : inSet ? "inset" : "cross", long(b.width()) * b.height());
-            }
             if (duplicates && seen[h]++ > 0) {
                 ++repeated;
                 ++d.repeated;
