@@ -8,6 +8,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace raster {
 namespace {
@@ -108,6 +111,77 @@ void blendRow(std::uint32_t* dst, const std::uint32_t* src, const std::uint32_t*
         blendPixel(dst[i], src[i], ALPHA ? alp + i : nullptr);
 }
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#define RASTER_HAS_AVX2_COPY 1
+#pragma GCC push_options
+#pragma GCC target("avx2")
+
+// x / 255 rounded, in 16-bit lanes, for x <= 65025.
+inline __m256i div255x16(__m256i x) {
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+// Eight pixels laid over eight opaque ones, as overOpaque does four.
+inline __m256i overOpaque8(__m256i s, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
+    const auto half = [&](__m256i s16, __m256i d16) {
+        const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xFF), 0xFF);
+        return div255x16(_mm256_add_epi16(_mm256_mullo_epi16(s16, a), _mm256_mullo_epi16(d16, _mm256_sub_epi16(full, a))));
+    };
+    const __m256i lo = half(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+    const __m256i hi = half(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+    return _mm256_or_si256(_mm256_packus_epi16(lo, hi), _mm256_set1_epi32(int(0xFF000000u)));
+}
+
+// blendRow<false> eight pixels at a time, for processors with AVX2 (the same pixels); the last few
+// pixels of a row through masks, as one more group of eight.
+void blendRowAvx2(std::uint32_t* dst, const std::uint32_t* src, const std::uint32_t*, int n) {
+    const __m256i full = _mm256_set1_epi32(255), all = _mm256_set1_epi32(-1);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (int i = 0; i < n; i += 8) {
+        const bool eight = n - i >= 8;
+        const __m256i live = eight ? all : _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
+        auto* to = reinterpret_cast<int*>(dst + i);
+        const __m256i s = eight ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i))
+                                : _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), live);
+        const __m256i sa = _mm256_srli_epi32(s, 24);
+        // Lanes not live count as transparent; where all others are opaque, they replace.
+        const __m256i opaque = _mm256_cmpeq_epi32(sa, full);
+        if (_mm256_testc_si256(opaque, live)) {
+            eight ? _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), s) : _mm256_maskstore_epi32(to, live, s);
+            continue;
+        }
+        if (_mm256_testz_si256(sa, all)) continue;
+        const __m256i d = eight ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to)) : _mm256_maskload_epi32(to, live);
+        const __m256i opaqueBelow = _mm256_or_si256(_mm256_cmpeq_epi32(_mm256_srli_epi32(d, 24), full),
+                                                    _mm256_xor_si256(live, all));
+        if (_mm256_movemask_epi8(opaqueBelow) == -1) {
+            const __m256i laid = overOpaque8(s, d);
+            eight ? _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), laid) : _mm256_maskstore_epi32(to, live, laid);
+            continue;
+        }
+        for (int k = i; k < std::min(n, i + 8); ++k)
+            blendPixel(dst[k], src[k], nullptr);
+    }
+}
+
+#pragma GCC pop_options
+#endif
+
+using BlendRowFn = void (*)(std::uint32_t*, const std::uint32_t*, const std::uint32_t*, int);
+
+BlendRowFn chooseBlendRow() {
+#ifdef RASTER_HAS_AVX2_COPY
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2")) return blendRowAvx2;
+#endif
+    return blendRow<false>;
+}
+
+// Chosen once, when the program starts.
+const BlendRowFn blendRowOver = chooseBlendRow();
+
 void copyRows(Bitmap& dest, const Bitmap& source, const Bitmap* alphaSource, bool mergeAlpha, const Span& s) {
     const std::uint32_t force = dest.alphaForce();
     for (int r = 0; r < s.h; ++r) {
@@ -127,7 +201,7 @@ void copyRows(Bitmap& dest, const Bitmap& source, const Bitmap* alphaSource, boo
                 dst[i] = (src[i] & 0x00FFFFFFu) | (a << 24) | force;
             }
         } else {
-            alp ? blendRow<true>(dst, src, alp, s.w) : blendRow<false>(dst, src, nullptr, s.w);
+            alp ? blendRow<true>(dst, src, alp, s.w) : blendRowOver(dst, src, nullptr, s.w);
         }
     }
 }

@@ -1,11 +1,15 @@
 #include "platform/raster/Draw.h"
 
+#include "platform/raster/Bilinear.h"
 #include "platform/raster/Copy.h"
 #include "platform/raster/Pixel.h"
+#include "platform/raster/Vectorize.h"
+#include "platform/raster/SmoothRun.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace raster {
 namespace {
@@ -19,6 +23,33 @@ using pixel::red;
 
 constexpr double ONE = 4294967296.0; // 32.32 fixed point
 constexpr std::int64_t HALF = std::int64_t{1} << 31;
+
+// Each colour channel multiplied by alpha / 255, rounded (what premultiplyRow gives, in one pass).
+RASTER_VECTOR_CLONES void premultiplyInto(const std::uint32_t* in, std::uint32_t* out, int n) {
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t p = in[i], a = p >> 24;
+        out[i] = a << 24 | div255((p >> 16 & 0xFF) * a) << 16 | div255((p >> 8 & 0xFF) * a) << 8 |
+                 div255((p & 0xFF) * a);
+    }
+}
+
+// The source premultiplied, in a transparent frame one pixel wide, in a buffer of this thread
+// that only grows (the render pass draws many sizes of frames and allocates nothing).
+smooth::Framed framedPremultiplied(const Bitmap& src) {
+    thread_local std::vector<std::uint32_t> buffer;
+    const int w = src.width() + 2, h = src.height() + 2;
+    const std::size_t size = std::size_t(w) * std::size_t(h);
+    if (buffer.size() < size) buffer.resize(size);
+    std::uint32_t* data = buffer.data();
+    std::fill_n(data, w, 0u);
+    std::fill_n(data + std::size_t(h - 1) * std::size_t(w), w, 0u);
+    for (int y = 0; y < src.height(); ++y) {
+        std::uint32_t* row = data + std::size_t(y + 1) * std::size_t(w);
+        row[0] = row[w - 1] = 0;
+        premultiplyInto(src.row(y), row + 1, src.width());
+    }
+    return {data, w, h};
+}
 
 // The colour transform in 16.16 fixed point, rounding included in the offsets.
 struct FixedTransform {
@@ -75,49 +106,6 @@ template <BlendMode MODE> std::uint32_t blend(std::uint32_t src, std::uint32_t d
     }
 }
 
-// Bilinear sample at 32.32 coordinates already shifted by half a pixel; taps outside the source
-// are transparent. Colours are weighted by alpha so that transparent pixels lend no colour.
-std::uint32_t sampleBilinear(const Bitmap& src, std::int64_t us, std::int64_t vs) {
-    const int sx = int(us >> 32), sy = int(vs >> 32);
-    const std::uint32_t fx = std::uint32_t(us >> 24) & 0xFF, fy = std::uint32_t(vs >> 24) & 0xFF;
-    const int w = src.width(), h = src.height();
-    std::uint32_t p00 = 0, p10 = 0, p01 = 0, p11 = 0;
-    if (sx >= 0 && sy >= 0 && sx + 1 < w && sy + 1 < h) {
-        const std::uint32_t* r0 = src.row(sy) + sx;
-        const std::uint32_t* r1 = r0 + w;
-        p00 = r0[0], p10 = r0[1], p01 = r1[0], p11 = r1[1];
-    } else {
-        const bool x0 = sx >= 0, x1 = sx + 1 < w, y0 = sy >= 0, y1 = sy + 1 < h;
-        if (y0 && x0) p00 = src.row(sy)[sx];
-        if (y0 && x1) p10 = src.row(sy)[sx + 1];
-        if (y1 && x0) p01 = src.row(sy + 1)[sx];
-        if (y1 && x1) p11 = src.row(sy + 1)[sx + 1];
-    }
-    const std::uint32_t w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy,
-                        w11 = fx * fy;
-    if ((p00 & p10 & p01 & p11) >> 24 == 255) {
-        auto lerp = [&](int shift) {
-            return ((p00 >> shift & 0xFF) * w00 + (p10 >> shift & 0xFF) * w10 + (p01 >> shift & 0xFF) * w01 +
-                    (p11 >> shift & 0xFF) * w11 + 32768) >>
-                   16;
-        };
-        return pack(255, lerp(16), lerp(8), lerp(0));
-    }
-    const std::uint32_t a00 = w00 * alpha(p00), a10 = w10 * alpha(p10), a01 = w01 * alpha(p01),
-                        a11 = w11 * alpha(p11);
-    const std::uint32_t total = a00 + a10 + a01 + a11;
-    const std::uint32_t a = (total + 32768) >> 16;
-    if (a == 0) return 0;
-    const double inv = 1.0 / double(total);
-    auto lerp = [&](int shift) {
-        const std::uint64_t sum =
-            std::uint64_t(p00 >> shift & 0xFF) * a00 + std::uint64_t(p10 >> shift & 0xFF) * a10 +
-            std::uint64_t(p01 >> shift & 0xFF) * a01 + std::uint64_t(p11 >> shift & 0xFF) * a11;
-        return std::uint32_t(double(sum) * inv + 0.5);
-    };
-    return pack(a, lerp(16), lerp(8), lerp(0));
-}
-
 struct Job {
     Bitmap& dest;
     const Bitmap& src;
@@ -125,6 +113,101 @@ struct Job {
     IntRect box;
     FixedTransform ct;
 };
+
+// A whole number at or above x, for x held to a range a row can use.
+int ceiling(double x, int n) {
+    x = std::clamp(x, -1.0, double(n) + 1);
+    const int i = int(x);
+    return i + (x > double(i));
+}
+
+// Where along a row of n samples, from (u, v) by (du, dv), all four taps lie in a w x h bitmap:
+// [first, last), from an estimate (invDu, invDv: 1 / du, 1 / dv) settled by testing the samples.
+void runOf(std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv, double invDu, double invDv, int n,
+           int w, int h, int& first, int& last) {
+    const auto inside = [&](int k) {
+        const std::int64_t uu = u + std::int64_t(k) * du, vv = v + std::int64_t(k) * dv;
+        return uu >= 0 && vv >= 0 && (uu >> 32) < w - 1 && (vv >> 32) < h - 1;
+    };
+    int lo = 0, hi = n;
+    bool close = false; // an end of the estimate lies so near a whole sample that it needs testing
+    const auto narrow = [&](std::int64_t start, std::int64_t step, double inv, int size) {
+        const double s = double(start), limit = double(size - 1) * ONE;
+        if (step == 0) {
+            if (s < 0 || s >= limit) hi = lo;
+            return;
+        }
+        double t0 = -s * inv, t1 = (limit - s) * inv;
+        if (t0 > t1) std::swap(t0, t1);
+        const int c0 = ceiling(t0, n), c1 = ceiling(t1, n);
+        close = close || double(c0) - t0 < 1e-6 || t0 - double(c0 - 1) < 1e-6 || double(c1) - t1 < 1e-6 ||
+                t1 - double(c1 - 1) < 1e-6;
+        lo = std::max(lo, c0);
+        hi = std::min(hi, c1);
+    };
+    narrow(u, du, invDu, w);
+    narrow(v, dv, invDv, h);
+    first = lo, last = std::max(lo, hi);
+    if (!close) return;
+    // The estimate may be off by a sample at either end; the samples inside form one run.
+    while (first < last && !inside(first))
+        ++first;
+    while (first > 0 && inside(first - 1))
+        --first;
+    while (last > first && !inside(last - 1))
+        --last;
+    while (last < n && inside(last))
+        ++last;
+    if (first >= last) first = last = 0;
+}
+
+// Moves the run [first, last) of the row before to the run of this row (see runOf) by testing
+// samples near its ends; false when a few steps do not settle it.
+bool settleRun(std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv, int n, int w, int h, int& first,
+               int& last) {
+    constexpr int STEPS = 3;
+    const auto inside = [&](int k) {
+        const std::int64_t uu = u + std::int64_t(k) * du, vv = v + std::int64_t(k) * dv;
+        return k >= 0 && k < n && uu >= 0 && vv >= 0 && (uu >> 32) < w - 1 && (vv >> 32) < h - 1;
+    };
+    int a = first, b = last;
+    for (int i = 0; !inside(a); ++i, ++a)
+        if (i == STEPS || a + 1 >= b) return false;
+    for (int i = 0; inside(a - 1); ++i, --a)
+        if (i == STEPS) return false;
+    for (int i = 0; !inside(b - 1); ++i, --b)
+        if (i == STEPS || b - 1 <= a) return false;
+    for (int i = 0; inside(b); ++i, ++b)
+        if (i == STEPS) return false;
+    first = a, last = b;
+    return true;
+}
+
+// Smoothed normal drawing without a colour change: in fixed point, from a premultiplied copy of
+// the source in a transparent frame one pixel wide, in which every sample drawn has its four taps.
+void drawSmoothed(const Job& job) {
+    const Matrix& m = job.inv;
+    const smooth::Framed framed = framedPremultiplied(job.src);
+    const int w = framed.width, h = framed.height;
+    const std::int64_t du = std::llround(m.a * ONE), dv = std::llround(m.b * ONE);
+    const std::int64_t duRow = std::llround(m.c * ONE), dvRow = std::llround(m.d * ONE);
+    const double invDu = du ? 1.0 / double(du) : 0, invDv = dv ? 1.0 / double(dv) : 0;
+    // The sample of a pixel centre, half a pixel back for the taps, one forward for the frame.
+    const double x = job.box.x + 0.5, y = job.box.y + 0.5;
+    std::int64_t u = std::llround((m.a * x + m.c * y + m.tx + 0.5) * ONE);
+    std::int64_t v = std::llround((m.b * x + m.d * y + m.ty + 0.5) * ONE);
+    const int n = job.box.width;
+    int first = 0, last = 0;
+    for (int row = job.box.y; row < job.box.bottom(); ++row, u += duRow, v += dvRow) {
+        // The run of a row lies close to the run of the row before: tested from there, a step or
+        // two settles it; an estimate does when it does not.
+        if (last <= first || !settleRun(u, v, du, dv, n, w, h, first, last))
+            runOf(u, v, du, dv, invDu, invDv, n, w, h, first, last);
+        if (last > first)
+            smooth::layRow(job.dest.row(row) + job.box.x + first,
+                           {framed, job.src, u + first * du, v + first * dv, du, dv, last - first});
+    }
+}
 
 template <BlendMode MODE, bool SMOOTH, bool TRANSFORM> void drawRows(const Job& job) {
     const Matrix& m = job.inv;
@@ -161,7 +244,7 @@ template <BlendMode MODE, bool SMOOTH, bool TRANSFORM> void drawRows(const Job& 
             std::uint32_t p;
             if constexpr (SMOOTH) {
                 if (sx < -1 || sy < -1 || sx >= w || sy >= h) continue;
-                p = sampleBilinear(job.src, u, v);
+                p = bilinear::sample(job.src, u, v);
             } else {
                 if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
                 p = job.src.row(int(sy))[sx];
@@ -173,6 +256,12 @@ template <BlendMode MODE, bool SMOOTH, bool TRANSFORM> void drawRows(const Job& 
 }
 
 template <BlendMode MODE> void drawMode(const Job& job, bool smooth, bool transform) {
+    if constexpr (MODE == BlendMode::Normal) {
+        if (smooth && !transform) {
+            drawSmoothed(job);
+            return;
+        }
+    }
     if (smooth) {
         transform ? drawRows<MODE, true, true>(job) : drawRows<MODE, true, false>(job);
     } else {

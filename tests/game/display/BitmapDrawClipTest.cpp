@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -103,6 +104,29 @@ TEST(BitmapDrawClip, DrawsTheContainerWithItsRotationScaleAndTint) {
     buffer = screenBuffer();
     grey.render(buffer, 0, 0);
     EXPECT_EQ(buffer.getPixel32(1, 1), 0xFF404040u);
+}
+
+TEST(BitmapDrawClip, ABodyAtALeftoverAngleIsCopiedUnturned) {
+    // A 30 x 20 frame around the registration point at a fractional place: upright it is copied
+    // at the nearest whole pixel; a few thousandths of a degree change nothing of that, a turn
+    // that moves its corners by a good part of a pixel is resampled.
+    auto set = solidSet(1, 30, 20, {-15, -10});
+    auto drawnAt = [&](double angle) {
+        BitmapDrawClip clip(set);
+        clip.sync(100.3, 50.6, angle);
+        auto buffer = screenBuffer();
+        clip.render(buffer, 0, 0);
+        return buffer;
+    };
+    const raster::Bitmap upright = drawnAt(0);
+    EXPECT_EQ(frameAt(upright, 85, 41), 0) << "the corner, moved to the nearest whole pixel";
+    EXPECT_EQ(frameAt(upright, 84, 41), -1);
+    for (const double leftover : {0.004, -0.01, 359.995}) {
+        const raster::Bitmap drawn = drawnAt(leftover);
+        EXPECT_EQ(std::memcmp(drawn.data(), upright.data(), std::size_t(700) * 525 * 4), 0) << leftover;
+    }
+    const raster::Bitmap turned = drawnAt(1);
+    EXPECT_NE(std::memcmp(turned.data(), upright.data(), std::size_t(700) * 525 * 4), 0);
 }
 
 TEST(BitmapDrawClip, ExtraArtInTheContainerIsDrawnThroughTheDisplayRuntime) {

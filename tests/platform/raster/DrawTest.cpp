@@ -1,10 +1,13 @@
 #include "platform/raster/Draw.h"
+#include "platform/raster/Pixel.h"
+#include "platform/raster/SmoothRun.h"
 
 #include "platform/raster/RasterTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <vector>
 
 using namespace raster;
 using raster::test::maxDifference;
@@ -17,19 +20,59 @@ const Matrix TURNED = Matrix::translation(20.3, 14.7) * Matrix::rotation(30 * st
 
 } // namespace
 
-TEST(Draw, RotatedScaledTintedMatchesReference) {
+TEST(Draw, TurnedScaledAndTintedMatchesReference) {
+    // Over an opaque background without a tint, the smoothed drawing goes the fixed-point way;
+    // tinted, or over pixels that are not opaque, it takes the exact form.
     const Bitmap src = pattern(12, 9, 5);
     const ColorTransform tint{0.8, 1.1, 0.6, 0.9, 10, -5, 20, 0};
-    for (const bool smoothing : {true, false}) {
-        for (const std::uint32_t background : {0xFF204060u, 0x00000000u, 0x80A0B0C0u}) {
-            Bitmap fast(48, 40, true, background), slow(48, 40, true, background);
-            DrawOptions o;
-            o.colorTransform = tint;
-            o.smoothing = smoothing;
-            draw(fast, src, TURNED, o);
-            test::referenceDraw(slow, src, TURNED, tint, smoothing);
-            EXPECT_LE(test::maxVisibleDifference(fast, slow), 2)
-                << "smoothing " << smoothing << " on " << std::hex << background;
+    const Matrix shrunk = Matrix::translation(7.3, 30.1) * Matrix::rotation(-2.5) * Matrix::scaling(0.45, 0.6);
+    const Matrix quarter = Matrix::translation(30.5, 3.25) * Matrix::rotation(std::numbers::pi / 2);
+    for (const Matrix& m : {TURNED, shrunk, quarter}) {
+        for (const ColorTransform& ct : {ColorTransform{}, tint}) {
+            for (const bool smoothing : {true, false}) {
+                for (const std::uint32_t background : {0xFF204060u, 0x00000000u, 0x80A0B0C0u}) {
+                    Bitmap fast(48, 40, true, background), slow(48, 40, true, background);
+                    DrawOptions o;
+                    o.colorTransform = ct;
+                    o.smoothing = smoothing;
+                    draw(fast, src, m, o);
+                    test::referenceDraw(slow, src, m, ct, smoothing);
+                    EXPECT_LE(test::maxVisibleDifference(fast, slow), 2)
+                        << "smoothing " << smoothing << ", tinted " << !ct.isIdentity() << " on " << std::hex
+                        << background << ", matrix a " << m.a;
+                }
+            }
+        }
+    }
+}
+
+TEST(Draw, TheFixedPointFormIsTheSameOnEveryProcessor) {
+    // Rows of samples over opaque, transparent and mixed pixels below, of every length around the
+    // eight the vector form takes at a time.
+    const Bitmap src = pattern(13, 11, 9);
+    Bitmap framedCopy(15, 13, true, 0);
+    for (int y = 0; y < 11; ++y)
+        for (int x = 0; x < 13; ++x) {
+            const std::uint32_t p = src.getPixel32(x, y), a = p >> 24;
+            auto pm = [&](int s) { return pixel::div255((p >> s & 0xFF) * a) << s; };
+            framedCopy.setPixel32(x + 1, y + 1, a << 24 | pm(16) | pm(8) | pm(0));
+        }
+    const smooth::Framed framed{framedCopy.data(), 15, 13};
+    std::uint32_t seed = 77;
+    for (int n = 1; n <= 19; ++n) {
+        for (int below = 0; below < 3; ++below) {
+            seed = seed * 1664525u + 1013904223u;
+            // Diagonal through the copy: every tap inside.
+            const std::int64_t u = (std::int64_t{1} << 32) + seed % (1u << 31), v = std::int64_t{1} << 31;
+            const std::int64_t du = (std::int64_t{10} << 32) / (n + 1), dv = (std::int64_t{11} << 32) / (n + 2);
+            std::vector<std::uint32_t> plain;
+            for (int k = 0; k < n; ++k)
+                plain.push_back(below == 0 ? 0xFF336699u : below == 1 ? 0u : (k % 3 ? 0xFF102030u : 0x40FFFFFFu));
+            std::vector<std::uint32_t> chosen = plain;
+            const smooth::Row row{framed, src, u, v, du, dv, n};
+            smooth::layRowPlain(plain.data(), row);
+            smooth::layRow(chosen.data(), row);
+            EXPECT_EQ(plain, chosen) << n << " samples, below kind " << below;
         }
     }
 }

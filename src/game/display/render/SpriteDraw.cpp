@@ -12,6 +12,17 @@
 
 namespace {
 
+// A frame turned or scaled so little that none of its pixels would move by more than this is drawn
+// unturned: a body come to rest keeps a leftover angle of a few thousandths of a degree, and is
+// then copied pixel for pixel instead of resampled.
+constexpr double UPRIGHT_TOLERANCE_PX = 0.25;
+
+bool nearlyUpright(const raster::Matrix& m, const raster::Bitmap& frame) {
+    const double reach = frame.width() + frame.height(); // how far a corner lies from another
+    const double off = std::max({std::abs(m.a - 1), std::abs(m.b), std::abs(m.c), std::abs(m.d - 1)});
+    return off * reach < UPRIGHT_TOLERANCE_PX;
+}
+
 // Nothing that needs the drawing composited as a whole, and not itself the mask of another object.
 bool plainEffects(const display::DisplayObject& o) {
     return !o.drawsAsGroup() && !o.maskedObject();
@@ -28,9 +39,8 @@ void drawPlain(raster::Bitmap& buffer, const display::DisplayObject& o, const ra
         const auto& data = b->bitmapData();
         if (!data || data->isEmpty()) return;
         // An unturned, unscaled frame snaps to the nearest whole pixel, so it is shown pixel for
-        // pixel (and copied instead of resampled).
-        if (std::abs(world.a - 1) < 1e-9 && std::abs(world.b) < 1e-9 && std::abs(world.c) < 1e-9 &&
-            std::abs(world.d - 1) < 1e-9) {
+        // pixel (and copied instead of resampled); so does one turned by a leftover angle.
+        if (nearlyUpright(world, *data)) {
             world.a = world.d = 1;
             world.b = world.c = 0;
             world.tx = std::floor(world.tx + 0.5);
