@@ -44,6 +44,13 @@ constexpr double TARGET_FOUR_CORES_MS = 800;
 constexpr double TARGET_MENU_MB = 200;
 constexpr int MAX_FRAMES = 2000;
 
+// The peak resident memory so far, in MB.
+double peakMb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_maxrss) / 1024.0;
+}
+
 double monotonicMs() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
@@ -65,8 +72,9 @@ bool clickIfShown(display::Stage& stage, const std::shared_ptr<display::DisplayO
     return true;
 }
 
-// Runs the game to the main menu; prints "menu MS FRAMES SOUNDS_MS CACHE_MS" (times since the
-// process started) on `out` and leaves at once, so the peak memory is the menu's.
+// Runs the game to the main menu; prints "menu MS FRAMES SOUNDS_MS CACHE_MS SOUNDS_MB CACHE_MB"
+// (times since the process started, peak memory so far at the end of the loader and of the art
+// cache) on `out` and leaves at once, so the peak memory is the menu's.
 int child(bool drawEveryFrame, int out, double startMs) {
     GameProgram::Config config;
     config.headless = true;
@@ -76,17 +84,24 @@ int child(bool drawEveryFrame, int out, double startMs) {
     auto preloader = std::dynamic_pointer_cast<Preloader>(stage.getChildAt(0));
     if (!preloader) return 3;
     auto continueButton = preloader->art()->getChildByName("continue_button");
-    double soundsMs = -1, cacheMs = -1;
+    double soundsMs = -1, cacheMs = -1, soundsMb = 0, cacheMb = 0;
     for (int frame = 0; frame < MAX_FRAMES; ++frame) {
         MenuManager* menus = MenuManager::instance;
         if (!program.main()) {
-            if (clickIfShown(stage, continueButton) && soundsMs < 0) soundsMs = monotonicMs() - startMs;
+            if (clickIfShown(stage, continueButton) && soundsMs < 0) {
+                soundsMs = monotonicMs() - startMs;
+                soundsMb = peakMb();
+            }
         } else if (!program.main()->gameStarted()) {
-            if (clickIfShown(stage, continueButton) && cacheMs < 0) cacheMs = monotonicMs() - startMs;
+            if (clickIfShown(stage, continueButton) && cacheMs < 0) {
+                cacheMs = monotonicMs() - startMs;
+                cacheMb = peakMb();
+            }
         } else if (menus && menus->currentMenu && menus->currentMenu == std::shared_ptr<Menu>(menus->mainMenu)) {
             const double ms = monotonicMs() - startMs;
-            char line[128];
-            const int n = std::snprintf(line, sizeof line, "menu %.1f %d %.1f %.1f\n", ms, frame, soundsMs, cacheMs);
+            char line[160];
+            const int n = std::snprintf(line, sizeof line, "menu %.1f %d %.1f %.1f %.1f %.1f\n", ms, frame, soundsMs,
+                                        cacheMs, soundsMb, cacheMb);
             if (write(out, line, std::size_t(n)) != n) return 4;
             std::fflush(nullptr);
             _exit(0);
@@ -105,7 +120,7 @@ int child(bool drawEveryFrame, int out, double startMs) {
 
 struct Result {
     bool ok = false;
-    double menuMs = 0, soundsMs = 0, cacheMs = 0;
+    double menuMs = 0, soundsMs = 0, cacheMs = 0, soundsMb = 0, cacheMb = 0;
     int frames = 0;
     double peakMb = 0, cpuMs = 0;
 };
@@ -142,7 +157,7 @@ Result runOnce(const std::vector<int>& cpus, bool draw) {
     std::istringstream in(text);
     std::string word;
     if (!(in >> word) || word != "menu" || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return r;
-    in >> r.menuMs >> r.frames >> r.soundsMs >> r.cacheMs;
+    in >> r.menuMs >> r.frames >> r.soundsMs >> r.cacheMs >> r.soundsMb >> r.cacheMb;
     r.ok = bool(in);
     r.peakMb = double(usage.ru_maxrss) / 1024.0;
     r.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
@@ -222,12 +237,13 @@ void measure(const std::vector<int>& cpus, bool draw, int runs, double targetMs)
     }
     if (!best.ok) return;
     std::printf("%zu core%s (%s), %s: start to the main menu %.0f ms (runs: %s ms), target %.0f ms: %s\n"
-                "    loader done at %.0f ms, art cache done at %.0f ms, menu at frame %d; processor time %.0f ms;"
-                " peak memory at the menu %.1f MB (worst run %.1f), target %.0f MB: %s\n",
+                "    loader done at %.0f ms, art cache done at %.0f ms, menu at frame %d; processor time %.0f ms\n"
+                "    peak memory: %.1f MB when the loader is done, %.1f MB when the art cache is; at the menu %.1f MB"
+                " (worst run %.1f), target %.0f MB: %s\n",
                 cpus.size(), cpus.size() == 1 ? "" : "s", listOf(cpus).c_str(),
                 draw ? "every frame drawn" : "headless", best.menuMs, all.c_str(), targetMs,
                 best.menuMs <= targetMs ? "met" : "NOT met", best.soundsMs, best.cacheMs, best.frames, best.cpuMs,
-                best.peakMb, worstPeak, TARGET_MENU_MB, worstPeak <= TARGET_MENU_MB ? "met" : "NOT met");
+                best.soundsMb, best.cacheMb, best.peakMb, worstPeak, TARGET_MENU_MB, worstPeak <= TARGET_MENU_MB ? "met" : "NOT met");
     std::fflush(stdout);
 }
 

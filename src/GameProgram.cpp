@@ -21,6 +21,10 @@
 
 #include <SDL2/SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -58,6 +62,17 @@ std::filesystem::path freshTempDir() {
     return {};
 }
 
+// Large blocks (sounds, bitmaps, the synthesiser's scratch) come straight from the system and go
+// back to it when freed. By default the C library raises that threshold after the first large block
+// is freed and keeps later ones in its heaps, where the start-up work's scratch, made on several
+// threads, would stay as resident memory for the rest of the run.
+void keepLargeBlocksApart() {
+#if defined(__GLIBC__)
+    static const bool set = mallopt(M_MMAP_THRESHOLD, 256 * 1024) != 0;
+    (void)set;
+#endif
+}
+
 } // namespace
 
 int GameProgram::workerCount() {
@@ -85,6 +100,7 @@ GameProgram::GameProgram(Config config)
             .random = &random_,
             .links = &links_,
             .systemLanguage = &language_}) {
+    keepLargeBlocksApart();
     dataDir_ = config_.dataDir;
     if (dataDir_.empty()) {
         if (const char* env = std::getenv("GUZZLEWUMP_DATA"); env && *env)

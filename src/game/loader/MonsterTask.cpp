@@ -23,7 +23,7 @@ std::shared_ptr<display::MovieClip> MonsterTask::stateClip() {
 
 void MonsterTask::captureInto(bool trim, int pad) {
     raster::IntPoint offset;
-    frames_.push_back(BDUtils::getBitmapdataBySprite(symbol_, &offset, trim, pad));
+    frames_.push_back(reuse_.reuse(BDUtils::getBitmapdataBySprite(symbol_, &offset, trim, pad)));
     offsets_.push_back(offset);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/loader/AsyncTask.h"
+#include "game/loader/FrameReuse.h"
 #include "game/loader/GameDataStore.h"
 #include "platform/raster/IntPoint.h"
 
@@ -14,7 +15,8 @@ class MovieClip;
 // symbol is a state whose animation is the timeline clip at child index 0, captured frame by frame
 // (trimmed, padded by 4). Frame 8, the swallow, is done in one step as two sets: the six drops w1 to
 // w6 fading in, then w6 alone fading out. The sets are stored as entry `look` of
-// GameDataStore::monsters when the last frame is done.
+// GameDataStore::monsters when the last frame is done. Frames that repeat an earlier one of the
+// look (states loop inside longer animations) share its bitmap.
 class MonsterTask : public AsyncTask {
   public:
     static constexpr int SWALLOW_FRAME = 8;
@@ -40,4 +42,5 @@ class MonsterTask : public AsyncTask {
     GameDataStore::FrameSets sets_;
     std::vector<std::shared_ptr<raster::Bitmap>> frames_;
     std::vector<raster::IntPoint> offsets_;
+    FrameReuse reuse_;
 };

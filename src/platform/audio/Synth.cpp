@@ -139,62 +139,85 @@ bool Synth::place(std::size_t voice, std::size_t frames, std::size_t start, floa
     return false;
 }
 
+namespace {
+
+// out[2k] += v[k] l, out[2k + 1] += v[k] r: a voice added into interleaved stereo.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void addVoice(float* __restrict out, const float* __restrict v, std::size_t n, float l, float r) {
+    for (std::size_t k = 0; k < n; ++k) {
+        out[2 * k] += v[k] * l;
+        out[2 * k + 1] += v[k] * r;
+    }
+}
+
+} // namespace
+
+void Synth::mixChunk(std::size_t c0, std::size_t c1, std::size_t& next, float* out) {
+    std::fill(out, out + 2 * (c1 - c0), 0.0f);
+    while (next < placements_.size() && placements_[next].start < c1)
+        active_.push_back(next++);
+    std::size_t kept = 0;
+    for (std::size_t i : active_) {
+        const Placement& p = placements_[i];
+        const std::size_t from = std::max(p.start, c0);
+        const std::size_t to = std::min(p.start + p.frames, c1);
+        addVoice(out + 2 * (from - c0), voices_.data() + p.voice + (from - p.start), to - from, p.left, p.right);
+        if (p.start + p.frames > c1) active_[kept++] = i;
+    }
+    active_.resize(kept);
+}
+
 Sound Synth::mixdown(std::size_t length, float peak, bool fadeTail) {
     // Time order and short chunks: every voice sounding in a chunk is added while the chunk is in the
-    // cache, instead of each track sweeping the whole (many megabytes) buffer.
-    constexpr std::size_t CHUNK = 2048;
+    // cache, instead of each track sweeping the whole (many megabytes) sound. The mix is made twice,
+    // chunk by chunk: once for its peak, once for the samples, so no float copy of the whole sound is
+    // held (a music track's would be 32 MB, and tracks are made side by side on worker threads).
     std::stable_sort(placements_.begin(), placements_.end(),
                      [](const Placement& a, const Placement& b) { return a.start < b.start; });
-    mix_.resize(2 * length);
-    active_.clear();
+    chunk_.resize(2 * CHUNK);
     float loudest = 0.0f;
     std::size_t next = 0;
+    active_.clear();
     for (std::size_t c0 = 0; c0 < length; c0 += CHUNK) {
         const std::size_t c1 = std::min(length, c0 + CHUNK);
-        std::fill(mix_.begin() + 2 * c0, mix_.begin() + 2 * c1, 0.0f);
-        while (next < placements_.size() && placements_[next].start < c1)
-            active_.push_back(next++);
-        std::size_t kept = 0;
-        for (std::size_t i : active_) {
-            const Placement& p = placements_[i];
-            const std::size_t from = std::max(p.start, c0);
-            const std::size_t to = std::min(p.start + p.frames, c1);
-            const float* v = voices_.data() + p.voice + (from - p.start);
-            float* out = mix_.data() + 2 * from;
-            const float l = p.left, r = p.right;
-            for (std::size_t k = 0; k < to - from; ++k) {
-                out[2 * k] += v[k] * l;
-                out[2 * k + 1] += v[k] * r;
-            }
-            if (p.start + p.frames > c1) active_[kept++] = i;
-        }
-        active_.resize(kept);
-        loudest = std::max(loudest, peakOf(mix_.data() + 2 * c0, 2 * (c1 - c0)));
-    }
-    // The last 2 ms of a sound whose voices were cut at its end fade out, so it does not stop on a
-    // step; fading only lowers samples, so the peak found above stands.
-    if (fadeTail) {
-        const std::size_t fade = std::min<std::size_t>(length, Sound::SAMPLE_RATE / 500);
-        for (std::size_t k = 0; k < fade; ++k) {
-            const float g = static_cast<float>(k) / static_cast<float>(fade);
-            const std::size_t f = length - 1 - k;
-            mix_[2 * f] *= g;
-            mix_[2 * f + 1] *= g;
-        }
+        mixChunk(c0, c1, next, chunk_.data());
+        loudest = std::max(loudest, peakOf(chunk_.data(), 2 * (c1 - c0)));
     }
     float gain = 1.0f;
     if (peak > 0.0f && loudest > 0.0f) gain = peak / loudest;
-    Sound sound = Sound::fromFloat(std::span<const float>(mix_.data(), 2 * length), gain);
+    // The last 2 ms of a sound whose voices were cut at its end fade out, so it does not stop on a
+    // step; fading only lowers samples, so the peak found above stands.
+    const std::size_t fade = fadeTail ? std::min<std::size_t>(length, Sound::SAMPLE_RATE / 500) : 0;
+    std::vector<int16_t> pcm(2 * length);
+    next = 0;
+    active_.clear();
+    for (std::size_t c0 = 0; c0 < length; c0 += CHUNK) {
+        const std::size_t c1 = std::min(length, c0 + CHUNK);
+        mixChunk(c0, c1, next, chunk_.data());
+        for (std::size_t k = 0; k < fade; ++k) {
+            const std::size_t f = length - 1 - k;
+            if (f < c0 || f >= c1) continue;
+            const float g = static_cast<float>(k) / static_cast<float>(fade);
+            chunk_[2 * (f - c0)] *= g;
+            chunk_[2 * (f - c0) + 1] *= g;
+        }
+        // Chunks hold whole groups of 8 samples, so the quantiser treats each sample as it would in
+        // one pass over the whole sound.
+        quantise(chunk_.data(), pcm.data() + 2 * c0, 2 * (c1 - c0), gain);
+    }
     releaseScratch();
-    return sound;
+    return Sound(std::move(pcm));
 }
 
 void Synth::releaseScratch() {
-    // A track's voices take megabytes: nothing is kept from one sound to the next.
-    voices_ = {};
-    placements_ = {};
-    active_ = {};
-    mix_ = {};
+    // A track's voices take megabytes: nothing is kept from one sound to the next. (Assigning a
+    // fresh vector gives the memory back; clearing, or assigning {}, would keep it.)
+    voices_ = std::vector<float>();
+    placements_ = std::vector<Placement>();
+    active_ = std::vector<std::size_t>();
+    chunk_ = std::vector<float>();
     voice_ = VoiceRenderer();
 }
 

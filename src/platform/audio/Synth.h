@@ -13,8 +13,8 @@ namespace audio {
 // the description: the same description gives the same samples on every run.
 // Within a track, notes of the same pitch and length sound identical (drum hits included), which
 // lets a tune be made from one rendering of each distinct note.
-// A Synth keeps nothing between sounds (a music track's mix and voices take tens of megabytes, which
-// the rest of the run needs more); one Synth is for one thread at a time.
+// A Synth keeps nothing between sounds (a music track's voices take megabytes, which the rest of the
+// run needs more); one Synth is for one thread at a time.
 class Synth {
   public:
     static constexpr double MAX_SECONDS = 600.0;
@@ -39,6 +39,11 @@ class Synth {
     // dropped. Returns whether anything was dropped.
     bool place(std::size_t voice, std::size_t frames, std::size_t start, float left, float right,
                std::size_t length, bool wrap);
+    // Frames mixed at a time.
+    static constexpr std::size_t CHUNK = 2048;
+    // Mixes frames c0..c1 of every placement into out (interleaved stereo), `next` the first placement
+    // not yet taken into active_.
+    void mixChunk(std::size_t c0, std::size_t c1, std::size_t& next, float* out);
     // The sound of `frames` frames from the placements, scaled so its peak is `peak` (when above 0),
     // its last 2 ms faded out with fadeTail; the scratch is released afterwards.
     Sound mixdown(std::size_t frames, float peak, bool fadeTail);
@@ -50,7 +55,7 @@ class Synth {
     std::vector<float> voices_;
     std::vector<Placement> placements_;
     std::vector<std::size_t> active_;
-    std::vector<float> mix_;
+    std::vector<float> chunk_;
 };
 
 } // namespace audio
