@@ -1,16 +1,22 @@
 // One frame pass of a level-sized scene: the background, the terrain picture, 100 turned
 // BitmapDrawClips (40 px frames), 50 upright StateClips of three BitmapDrawClip states (70 to 80 px)
-// and 40 BitmapdataCustomClips (60 px), all at fractional positions,
-// drawn by the level's renderer into its 700 x 525 buffer. Prints the best time against the target.
+// and 40 BitmapdataCustomClips (60 px), all at fractional positions, drawn by the level's renderer
+// (a WaterRenderer, as in a level) into its 700 x 525 buffer; once without liquid, once with 500
+// drops pouring into a cup. Prints the best times against the targets (2 ms, 3 ms with the liquid).
 #include "game/display/render/BitmapDrawClip.h"
 #include "game/display/render/BitmapdataCustomClip.h"
 #include "game/display/render/Renderer.h"
 #include "game/display/render/StateClip.h"
+#include "game/display/render/WaterDropList.h"
+#include "game/display/render/WaterRenderer.h"
+#include "game/loader/GameDataStore.h"
+#include "game/loader/LiquidFireTask.h"
 #include "game/display/render/frame/BitmapdataFrameSet.h"
 #include "platform/display/Sprite.h"
 
 #include "AllocationCount.h"
 #include "BenchSupport.h"
+#include "LiquidScene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +32,7 @@
 namespace {
 
 constexpr int W = 700, H = 525;
-constexpr double TARGET_MS = 3.0;
+constexpr double TARGET_MS = 2.0, TARGET_WITH_LIQUID_MS = 3.0;
 
 struct Lcg {
     std::uint32_t s = 2024;
@@ -62,10 +68,15 @@ std::shared_ptr<const BitmapdataFrameSet> picture(std::shared_ptr<raster::Bitmap
 }
 
 struct Scene {
-    std::shared_ptr<Renderer> renderer =
-        std::make_shared<Renderer>(display::Rectangle{0, 0, W, H}, raster::BlendMode::Normal);
+    std::shared_ptr<WaterRenderer> renderer =
+        std::make_shared<WaterRenderer>(display::Rectangle{0, 0, W, H}, raster::BlendMode::Normal);
+    WaterDropList drops;
 
-    Scene() {
+    // With liquid, 500 drops pour into a cup (the liquid pass runs after the layer below it);
+    // without, the liquid pass finds no drop.
+    explicit Scene(bool withLiquid) {
+        if (withLiquid) drops = benchliquid::pour500();
+        renderer->setDropSource(&drops);
         Lcg rng;
         auto back = std::make_shared<raster::Bitmap>(W, H, true, 0xFF000000u);
         for (int y = 0; y < H; ++y)
@@ -107,31 +118,47 @@ struct Scene {
     }
 };
 
-void BM_FramePass(benchmark::State& state) {
-    Scene scene;
+void framePass(benchmark::State& state, bool withLiquid) {
+    Scene scene(withLiquid);
     for (auto _ : state) {
         scene.renderer->render();
         benchmark::DoNotOptimize(scene.renderer->buffer()->data());
     }
 }
+void BM_FramePass(benchmark::State& state) {
+    framePass(state, false);
+}
+void BM_FramePassWithLiquid(benchmark::State& state) {
+    framePass(state, true);
+}
 BENCHMARK(BM_FramePass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FramePassWithLiquid)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
     initializeWithRepetitions(argc, argv, 5);
-    {
-        Scene scene;
+    // The burning drops' flames come from the art cache.
+    LiquidFireTask fire;
+    while (!fire.isCompleted())
+        fire.doStep();
+    for (bool withLiquid : {false, true}) {
+        Scene scene(withLiquid);
         scene.renderer->render(); // the first pass may size what it reuses
-        std::printf("allocations in a frame pass after the first: %ld\n\n",
+        std::printf("allocations in a frame pass after the first%s: %ld\n", withLiquid ? ", with liquid" : "",
                     allocationsIn([&] { scene.renderer->render(); }));
     }
     BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double plain = reporter.ms["BM_FramePass"], liquid = reporter.ms["BM_FramePassWithLiquid"];
     std::printf(
         "\nframe pass, level-sized scene (background, terrain, 100 turned BitmapDrawClips, 50 StateClips,\n"
-        "40 BitmapdataCustomClips), one core: %.3f ms (best of the repetitions), target %.1f ms: %s\n",
-        reporter.ms["BM_FramePass"], TARGET_MS, reporter.ms["BM_FramePass"] <= TARGET_MS ? "met" : "NOT met");
+        "40 BitmapdataCustomClips), one core, best of the repetitions:\n"
+        "  without liquid     %.3f ms, target %.1f ms: %s\n"
+        "  with 500 drops     %.3f ms, target %.1f ms: %s\n",
+        plain, TARGET_MS, plain <= TARGET_MS ? "met" : "NOT met", liquid, TARGET_WITH_LIQUID_MS,
+        liquid <= TARGET_WITH_LIQUID_MS ? "met" : "NOT met");
+    GameDataStore::clear();
     benchmark::Shutdown();
     return 0;
 }

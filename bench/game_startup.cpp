@@ -214,8 +214,10 @@ std::vector<int> leastBusy(const std::vector<int>& allowed) {
 
 std::string listOf(const std::vector<int>& cpus) {
     std::string s;
-    for (int c : cpus)
-        s += (s.empty() ? "" : ",") + std::to_string(c);
+    for (int c : cpus) {
+        if (!s.empty()) s += ',';
+        s += std::to_string(c);
+    }
     return s;
 }
 

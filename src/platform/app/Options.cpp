@@ -54,6 +54,9 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
             int n = 0;
             if (!value(v) || !parseCount(v, n)) return fail("--frames needs a whole number");
             o.frames = n;
+        } else if (a == "--bench-frames") {
+            if (!value(v) || !parseCount(v, o.benchFrames) || o.benchFrames == 0)
+                return fail("--bench-frames needs a whole number above 0");
         } else if (a == "--png-every") {
             if (!value(v) || !parseCount(v, o.pngEvery) || o.pngEvery == 0)
                 return fail("--png-every needs a whole number above 0");
@@ -88,7 +91,7 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
 }
 
 std::string usageText() {
-    return "usage: guzzlewump [--demo] [--mute]\n"
+    return "usage: guzzlewump [--demo] [--mute] [--bench-frames N]\n"
            "       guzzlewump --headless [--demo] [--script FILE] [--frames N] [--png-at N[,N...]]\n"
            "                  [--png-every K] [--out DIR]\n"
            "       guzzlewump [--headless ...] --level-file FILE [--level N] [--seed S]\n"
@@ -106,7 +109,9 @@ std::string usageText() {
            "                 the script's frames count from the level's first update, and the run\n"
            "                 ends with one line: won or lost, the score and the stars\n"
            "  --level N      the level index (default 0)\n"
-           "  --seed S       the seed of everything random (the looks, the liquid's jitter, ...)\n";
+           "  --seed S       the seed of everything random (the looks, the liquid's jitter, ...)\n"
+           "  --bench-frames N  the window stops after N frames and prints how long drawing the stage\n"
+           "                 and presenting each frame took\n";
 }
 
 } // namespace app

@@ -20,6 +20,8 @@ struct Options {
     std::string levelFile;        // --level-file FILE: start in a level of this document
     std::optional<int> levelIndex;        // --level N: which one (the document's N-th LEVEL)
     std::optional<std::uint64_t> seed;    // --seed S: the random source's seed
+    int benchFrames = 0;          // --bench-frames N: the window stops after N frames and prints what
+                                  // drawing and presenting them took
 };
 
 struct OptionsResult {

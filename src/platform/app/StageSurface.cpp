@@ -16,6 +16,16 @@ void StageSurface::render(display::Stage& stage) {
     cairo_surface_flush(surface_);
 }
 
+void StageSurface::renderInto(display::Stage& stage, unsigned char* pixels, int stride) {
+    cairo_surface_t* target =
+        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width_, height_, stride);
+    cairo_t* cr = cairo_create(target);
+    stage.render(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+    cairo_surface_destroy(target);
+}
+
 const unsigned char* StageSurface::pixels() { return cairo_image_surface_get_data(surface_); }
 
 int StageSurface::stride() const { return cairo_image_surface_get_stride(surface_); }

@@ -18,6 +18,9 @@ class StageSurface {
     StageSurface& operator=(const StageSurface&) = delete;
 
     void render(display::Stage& stage);
+    // Draws the stage into width() x height() premultiplied ARGB pixels of the caller's, rows
+    // `stride` bytes apart (a window texture's memory), instead of this surface's.
+    void renderInto(display::Stage& stage, unsigned char* pixels, int stride);
     // Premultiplied ARGB, native byte order (SDL_PIXELFORMAT_ARGB8888 on little-endian machines).
     const unsigned char* pixels();
     int stride() const;

@@ -12,6 +12,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -88,7 +89,43 @@ bool ensureDisplay() {
     return false;
 }
 
-int runWindowed(Program& program, const Options&) {
+namespace {
+
+// Durations of one part of the frame, for --bench-frames.
+struct PartTimes {
+    double total = 0, best = 1e300, worst = 0;
+    int count = 0;
+    void add(double ms) {
+        total += ms;
+        best = std::min(best, ms);
+        worst = std::max(worst, ms);
+        ++count;
+    }
+    double mean() const { return count ? total / count : 0; }
+};
+
+// The upload of a frame (texture, copy to the window, present) stays within this, at 700 x 525.
+constexpr double PRESENT_TARGET_MS = 1.0;
+
+// Draws the stage straight into the streaming texture's memory (its format is the layout of
+// Cairo's, and the opaque stage covers every pixel), so no copy of the frame is uploaded; where the
+// texture cannot be locked, through the stage surface and SDL_UpdateTexture.
+void drawIntoTexture(SDL_Texture* texture, StageSurface& surface, display::Stage& stage) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0 && pitch % 4 == 0) {
+        surface.renderInto(stage, static_cast<unsigned char*>(pixels), pitch);
+        SDL_UnlockTexture(texture);
+        return;
+    }
+    if (pixels) SDL_UnlockTexture(texture);
+    surface.render(stage);
+    SDL_UpdateTexture(texture, nullptr, surface.pixels(), surface.stride());
+}
+
+} // namespace
+
+int runWindowed(Program& program, const Options& options) {
     std::string error;
     if (!videoAvailable(error)) {
         printNoDisplay(error.c_str());
@@ -118,6 +155,8 @@ int runWindowed(Program& program, const Options&) {
         printNoDisplay(SDL_GetError());
         return 1;
     }
+    // The stage is opaque: its frame replaces what the window showed, with no blending to pay for.
+    SDL_SetTextureBlendMode(w.texture, SDL_BLENDMODE_NONE);
     w.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     w.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     w.ibeam = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM);
@@ -134,6 +173,7 @@ int runWindowed(Program& program, const Options&) {
     FramePacer pacer(FRAME_MS, 0);
     bool running = true;
     int frameNumber = 0;
+    PartTimes drawing, presenting;
     while (running && !program.quitRequested()) {
         double wait = pacer.waitMs(nowMs() - start);
         if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
@@ -224,8 +264,9 @@ int runWindowed(Program& program, const Options&) {
             }
         }
 
-        surface.render(stage);
-        SDL_UpdateTexture(w.texture, nullptr, surface.pixels(), surface.stride());
+        const double drawStart = nowMs();
+        drawIntoTexture(w.texture, surface, stage);
+        const double presentStart = nowMs();
         int outW = 0, outH = 0;
         SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
         Letterbox out = Letterbox::fit(stageW, stageH, outW, outH);
@@ -235,7 +276,18 @@ int runWindowed(Program& program, const Options&) {
         SDL_RenderClear(w.renderer);
         SDL_RenderCopy(w.renderer, w.texture, nullptr, &dest);
         SDL_RenderPresent(w.renderer);
+        if (options.benchFrames > 0) {
+            drawing.add(presentStart - drawStart);
+            presenting.add(nowMs() - presentStart);
+            if (presenting.count >= options.benchFrames) running = false;
+        }
     }
+    if (options.benchFrames > 0)
+        std::printf("%d frames of %d x %d (%s): presenting mean %.3f ms, best %.3f, worst %.3f, target %.1f ms: %s;"
+                    " drawing the stage mean %.3f ms, best %.3f, worst %.3f\n",
+                    presenting.count, stageW, stageH, SDL_GetCurrentVideoDriver(), presenting.mean(), presenting.best,
+                    presenting.worst, PRESENT_TARGET_MS, presenting.mean() <= PRESENT_TARGET_MS ? "met" : "NOT met",
+                    drawing.mean(), drawing.best, drawing.worst);
     const bool saved = program.shutdown();
     program.useNativeCursors(nullptr);
     return saved ? 0 : EXIT_NOT_SAVED;

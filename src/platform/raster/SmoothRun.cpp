@@ -97,53 +97,69 @@ inline __m256i spread(__m256i w, __m256i pick) {
                                                 1, 4, 5, 4, 5, 4, 5, 4, 5));
 }
 
+// Four pixels (of the pairs `top` and `bottom`) interpolated along x, then along y: their 16-bit
+// channels. xw holds (-fx7, fx7) per pixel, gy and fy the y weights; `pick` chooses the four.
+inline __m256i sample4(__m256i top, __m256i bottom, __m256i xw, __m256i gy, __m256i fy, __m256i pick) {
+    const __m256i w = spread(xw, pick);
+    const __m256i t = alongX(top, w), b = alongX(bottom, w);
+    const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(t, spread(gy, pick)), _mm256_mullo_epi16(b, spread(fy, pick)));
+    return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(128)), 8);
+}
+
 // sample() of eight pixels from their pairs of taps (Lo: pixels 0 to 3, Hi: 4 to 7), in order.
 inline __m256i sample8(__m256i topLo, __m256i topHi, __m256i botLo, __m256i botHi, __m256i fx, __m256i fy) {
-    const __m256i pickLo = _mm256_setr_epi32(0, 1, 0, 1, 2, 3, 2, 3), pickHi = _mm256_setr_epi32(4, 5, 4, 5, 6, 7, 6, 7);
     const __m256i fx7 = _mm256_srli_epi32(fx, 1);
     // (-fx7, fx7) as the two bytes of a 16-bit lane.
     const __m256i xw = _mm256_or_si256(_mm256_slli_epi32(fx7, 8),
                                        _mm256_and_si256(_mm256_sub_epi32(_mm256_setzero_si256(), fx7),
                                                         _mm256_set1_epi32(0xFF)));
     const __m256i gy = _mm256_sub_epi32(_mm256_set1_epi32(256), fy);
-    auto half = [&](__m256i top, __m256i bottom, __m256i pick) {
-        const __m256i w = spread(xw, pick);
-        const __m256i t = alongX(top, w), b = alongX(bottom, w);
-        const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(t, spread(gy, pick)), _mm256_mullo_epi16(b, spread(fy, pick)));
-        return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(128)), 8);
-    };
-    const __m256i packed = _mm256_packus_epi16(half(topLo, botLo, pickLo), half(topHi, botHi, pickHi));
-    return _mm256_permute4x64_epi64(packed, 0xD8); // pixels 0, 1, 4, 5, 2, 3, 6, 7 back in order
+    const __m256i lo = sample4(topLo, botLo, xw, gy, fy, _mm256_setr_epi32(0, 1, 0, 1, 2, 3, 2, 3));
+    const __m256i hi = sample4(topHi, botHi, xw, gy, fy, _mm256_setr_epi32(4, 5, 4, 5, 6, 7, 6, 7));
+    return _mm256_permute4x64_epi64(_mm256_packus_epi16(lo, hi), 0xD8); // pixels 0, 1, 4, 5, 2, 3, 6, 7 back in order
+}
+
+// Four samples' 16-bit channels (premultiplied) laid over four opaque pixels'.
+inline __m256i overOpaqueHalf(__m256i s16, __m256i d16) {
+    const __m256i keep =
+        _mm256_sub_epi16(_mm256_set1_epi16(255), _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xFF), 0xFF));
+    return _mm256_add_epi16(s16, div255x16(_mm256_mullo_epi16(d16, keep)));
 }
 
 // overOpaque() of eight samples over eight pixels.
 inline __m256i overOpaque8(__m256i s, __m256i d) {
-    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
-    auto half = [&](__m256i s16, __m256i d16) {
-        const __m256i keep = _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xFF), 0xFF));
-        return _mm256_add_epi16(s16, div255x16(_mm256_mullo_epi16(d16, keep)));
-    };
-    const __m256i lo = half(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
-    const __m256i hi = half(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo = overOpaqueHalf(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+    const __m256i hi = overOpaqueHalf(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
     return _mm256_or_si256(_mm256_packus_epi16(lo, hi), _mm256_set1_epi32(int(0xFF000000u)));
+}
+
+// The odd (high) and even (low) 32-bit halves of two vectors of four 64-bit lanes, in order.
+inline __m256i highs(__m256i a, __m256i b) {
+    return _mm256_permutevar8x32_epi32(
+        _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), 0xDD)),
+        _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+}
+inline __m256i lows(__m256i a, __m256i b) {
+    return _mm256_permutevar8x32_epi32(
+        _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), 0x88)),
+        _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+}
+
+// start + k step for k = 0..3, in 64-bit lanes.
+inline __m256i positions(std::int64_t start, std::int64_t step) {
+    return _mm256_add_epi64(_mm256_set1_epi64x(start), _mm256_setr_epi64x(0, step, 2 * step, 3 * step));
+}
+
+// Two taps, each with its right-hand neighbour, in one 128-bit register: one read into each half.
+inline __m128i pairsAt(const std::uint32_t* first, const std::uint32_t* second) {
+    return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first))),
+                                         reinterpret_cast<const double*>(second)));
 }
 
 void layRowAvx2(std::uint32_t* out, const Row& row) {
     const std::uint32_t* taps = row.framed.pixels;
     const int stride = row.framed.width;
-    const __m256i order = _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7);
-    // The odd (high) and even (low) 32-bit halves of two vectors of four 64-bit lanes, in order.
-    auto highs = [&](__m256i a, __m256i b) {
-        return _mm256_permutevar8x32_epi32(
-            _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), 0xDD)), order);
-    };
-    auto lows = [&](__m256i a, __m256i b) {
-        return _mm256_permutevar8x32_epi32(
-            _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), 0x88)), order);
-    };
-    auto positions = [](std::int64_t start, std::int64_t step) {
-        return _mm256_add_epi64(_mm256_set1_epi64x(start), _mm256_setr_epi64x(0, step, 2 * step, 3 * step));
-    };
     __m256i ulo = positions(row.u, row.du), uhi = positions(row.u + 4 * row.du, row.du);
     __m256i vlo = positions(row.v, row.dv), vhi = positions(row.v + 4 * row.dv, row.dv);
     const __m256i du8 = _mm256_set1_epi64x(8 * row.du), dv8 = _mm256_set1_epi64x(8 * row.dv);
@@ -163,15 +179,11 @@ void layRowAvx2(std::uint32_t* out, const Row& row) {
         alignas(32) std::int32_t at[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(at),
                            _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(sy, stride8), sx), live));
-        auto pairs = [&](int j, int below) {
-            const __m128i first = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(taps + at[j] + below));
-            return _mm_castpd_si128(
-                _mm_loadh_pd(_mm_castsi128_pd(first), reinterpret_cast<const double*>(taps + at[j + 1] + below)));
-        };
-        const __m256i topLo = _mm256_setr_m128i(pairs(0, 0), pairs(2, 0));
-        const __m256i topHi = _mm256_setr_m128i(pairs(4, 0), pairs(6, 0));
-        const __m256i botLo = _mm256_setr_m128i(pairs(0, stride), pairs(2, stride));
-        const __m256i botHi = _mm256_setr_m128i(pairs(4, stride), pairs(6, stride));
+        const std::uint32_t* next = taps + stride;
+        const __m256i topLo = _mm256_setr_m128i(pairsAt(taps + at[0], taps + at[1]), pairsAt(taps + at[2], taps + at[3]));
+        const __m256i topHi = _mm256_setr_m128i(pairsAt(taps + at[4], taps + at[5]), pairsAt(taps + at[6], taps + at[7]));
+        const __m256i botLo = _mm256_setr_m128i(pairsAt(next + at[0], next + at[1]), pairsAt(next + at[2], next + at[3]));
+        const __m256i botHi = _mm256_setr_m128i(pairsAt(next + at[4], next + at[5]), pairsAt(next + at[6], next + at[7]));
         // Transparent taps all round: nothing to lay on, whatever lies below (lanes not live read
         // the frame's transparent corner).
         const __m256i alphas = _mm256_set1_epi32(int(0xFF000000u));

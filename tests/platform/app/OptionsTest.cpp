@@ -14,6 +14,8 @@ TEST(Options, HeadlessForm) {
     EXPECT_EQ(o.pngEvery, 10);
     EXPECT_EQ(o.outDir, "shots");
     EXPECT_EQ(o.scriptPath, "s.txt");
+    EXPECT_EQ(o.benchFrames, 0);
+    EXPECT_EQ(app::parseOptions({"--bench-frames", "300"}).options.benchFrames, 300);
 }
 
 TEST(Options, APlayedLevel) {
@@ -34,7 +36,8 @@ TEST(Options, Errors) {
              {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--png-at", "1,,2"}, {"--png-every", "0"},
              {"--bogus"}, {"--out", ""}, {"--level-file"}, {"--level-file", "a.xml", "--level", "-1"},
              {"--level", "3"}, {"--level-file", "a.xml", "--seed", "-4"},
-             {"--level-file", "a.xml", "--seed", "18446744073709551616"}, {"--level-file", "a.xml", "--seed", ""}}) {
+             {"--level-file", "a.xml", "--seed", "18446744073709551616"}, {"--level-file", "a.xml", "--seed", ""},
+             {"--bench-frames"}, {"--bench-frames", "0"}}) {
         EXPECT_NE(app::parseOptions(args).error, "") << args[0];
     }
 }
