@@ -1,4 +1,4 @@
-// Presenting a frame in the window: the upload of the 700 x 525 stage surface to the window's
+// Presenting a frame in the window: the upload of the 700 x 525 frame drawn into the window's
 // texture, its copy into the window and the present, timed by the window's own --bench-frames
 // (target: at most 1 ms a frame), with the display showcase on the stage. Without a display it
 // runs on SDL's dummy video driver (the software renderer: the same copies, onto no screen).

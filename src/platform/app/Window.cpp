@@ -108,19 +108,27 @@ struct PartTimes {
 constexpr double PRESENT_TARGET_MS = 1.0;
 
 // Draws the stage straight into the streaming texture's memory (its format is the layout of
-// Cairo's, and the opaque stage covers every pixel), so no copy of the frame is uploaded; where the
-// texture cannot be locked, through the stage surface and SDL_UpdateTexture.
-void drawIntoTexture(SDL_Texture* texture, StageSurface& surface, display::Stage& stage) {
+// Cairo's, and the opaque stage covers every pixel), so no copy of the frame is made; where the
+// texture cannot be locked, into the stage surface. Returns whether the texture is locked.
+bool drawFrame(SDL_Texture* texture, StageSurface& surface, display::Stage& stage) {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0 && pitch % 4 == 0) {
         surface.renderInto(stage, static_cast<unsigned char*>(pixels), pitch);
-        SDL_UnlockTexture(texture);
-        return;
+        return true;
     }
     if (pixels) SDL_UnlockTexture(texture);
     surface.render(stage);
-    SDL_UpdateTexture(texture, nullptr, surface.pixels(), surface.stride());
+    return false;
+}
+
+// Hands the drawn frame to the renderer: unlocking the texture uploads it (where the renderer keeps
+// textures on the graphics card), or the stage surface is uploaded.
+void uploadFrame(SDL_Texture* texture, StageSurface& surface, bool locked) {
+    if (locked)
+        SDL_UnlockTexture(texture);
+    else
+        SDL_UpdateTexture(texture, nullptr, surface.pixels(), surface.stride());
 }
 
 } // namespace
@@ -265,8 +273,9 @@ int runWindowed(Program& program, const Options& options) {
         }
 
         const double drawStart = nowMs();
-        drawIntoTexture(w.texture, surface, stage);
+        const bool locked = drawFrame(w.texture, surface, stage);
         const double presentStart = nowMs();
+        uploadFrame(w.texture, surface, locked);
         int outW = 0, outH = 0;
         SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
         Letterbox out = Letterbox::fit(stageW, stageH, outW, outH);
