@@ -1,6 +1,7 @@
 #include "platform/raster/Copy.h"
 
 #include "platform/raster/Pixel.h"
+#include "platform/raster/Vectorize.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,7 +9,7 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
-#if defined(__GNUC__) && defined(__x86_64__)
+#ifdef RASTER_HAS_AVX2
 #include <immintrin.h>
 #endif
 
@@ -111,10 +112,8 @@ void blendRow(std::uint32_t* dst, const std::uint32_t* src, const std::uint32_t*
         blendPixel(dst[i], src[i], ALPHA ? alp + i : nullptr);
 }
 
-#if defined(__GNUC__) && defined(__x86_64__)
-#define RASTER_HAS_AVX2_COPY 1
-#pragma GCC push_options
-#pragma GCC target("avx2")
+#ifdef RASTER_HAS_AVX2
+RASTER_AVX2_BEGIN
 
 // x / 255 rounded, in 16-bit lanes, for x <= 65025.
 inline __m256i div255x16(__m256i x) {
@@ -169,13 +168,13 @@ void blendRowAvx2(std::uint32_t* dst, const std::uint32_t* src, const std::uint3
     }
 }
 
-#pragma GCC pop_options
+RASTER_AVX2_END
 #endif
 
 using BlendRowFn = void (*)(std::uint32_t*, const std::uint32_t*, const std::uint32_t*, int);
 
 BlendRowFn chooseBlendRow() {
-#ifdef RASTER_HAS_AVX2_COPY
+#ifdef RASTER_HAS_AVX2
     __builtin_cpu_init();
     if (__builtin_cpu_supports("avx2")) return blendRowAvx2;
 #endif

@@ -2,13 +2,13 @@
 
 #include "platform/raster/Bilinear.h"
 #include "platform/raster/Pixel.h"
+#include "platform/raster/Vectorize.h"
 
 #include <algorithm>
 #include <cstring>
 
-#if defined(__GNUC__) && defined(__x86_64__)
+#ifdef RASTER_HAS_AVX2
 #include <immintrin.h>
-#define RASTER_HAS_AVX2_PATH 1
 #endif
 
 namespace raster::smooth {
@@ -63,11 +63,10 @@ void layRowPlain(std::uint32_t* out, const Row& row) {
 
 namespace {
 
-#ifdef RASTER_HAS_AVX2_PATH
+#ifdef RASTER_HAS_AVX2
 
 // Everything down to chooseLay is built for AVX2 and only called where the processor has it.
-#pragma GCC push_options
-#pragma GCC target("avx2")
+RASTER_AVX2_BEGIN
 
 // x / 255 rounded, in 16-bit lanes, for x <= 65025.
 inline __m256i div255x16(__m256i x) {
@@ -217,7 +216,7 @@ void layRowAvx2(std::uint32_t* out, const Row& row) {
     }
 }
 
-#pragma GCC pop_options
+RASTER_AVX2_END
 
 using LayFn = void (*)(std::uint32_t*, const Row&);
 

@@ -8,3 +8,15 @@
 #else
 #define RASTER_VECTOR_CLONES
 #endif
+
+// Code between RASTER_AVX2_BEGIN and RASTER_AVX2_END is built for AVX2, to be called only where the
+// processor has it (__builtin_cpu_supports("avx2")); RASTER_HAS_AVX2 says the compiler can.
+#if defined(__x86_64__) && defined(__clang__)
+#define RASTER_HAS_AVX2 1
+#define RASTER_AVX2_BEGIN _Pragma("clang attribute push(__attribute__((target(\"avx2\"))), apply_to = function)")
+#define RASTER_AVX2_END _Pragma("clang attribute pop")
+#elif defined(__x86_64__) && defined(__GNUC__)
+#define RASTER_HAS_AVX2 1
+#define RASTER_AVX2_BEGIN _Pragma("GCC push_options") _Pragma("GCC target(\"avx2\")")
+#define RASTER_AVX2_END _Pragma("GCC pop_options")
+#endif
