@@ -8,16 +8,18 @@
 #include <vector>
 
 // Keeps the best real time per iteration of each benchmark function over its repetitions, in the
-// benchmark's own time unit.
+// benchmark's own time unit, and the best processor time (on a busy machine the real time counts
+// the time the benchmark waited for a processor).
 class BestRunReporter : public benchmark::ConsoleReporter {
   public:
-    std::map<std::string, double> ms;
+    std::map<std::string, double> ms, cpuMs;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.run_type != Run::RT_Iteration) continue;
             const std::string name = r.run_name.function_name;
-            const double t = r.GetAdjustedRealTime();
+            const double t = r.GetAdjustedRealTime(), c = r.GetAdjustedCPUTime();
             if (!ms.count(name) || t < ms[name]) ms[name] = t;
+            if (!cpuMs.count(name) || c < cpuMs[name]) cpuMs[name] = c;
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -153,10 +153,11 @@ int main(int argc, char** argv) {
     const double plain = reporter.ms["BM_FramePass"], liquid = reporter.ms["BM_FramePassWithLiquid"];
     std::printf(
         "\nframe pass, level-sized scene (background, terrain, 100 turned BitmapDrawClips, 50 StateClips,\n"
-        "40 BitmapdataCustomClips), one core, best of the repetitions:\n"
-        "  without liquid     %.3f ms, target %.1f ms: %s\n"
-        "  with 500 drops     %.3f ms, target %.1f ms: %s\n",
-        plain, TARGET_MS, plain <= TARGET_MS ? "met" : "NOT met", liquid, TARGET_WITH_LIQUID_MS,
+        "40 BitmapdataCustomClips), one core, best of the repetitions (processor time beside):\n"
+        "  without liquid     %.3f ms (%.3f ms), target %.1f ms: %s\n"
+        "  with 500 drops     %.3f ms (%.3f ms), target %.1f ms: %s\n",
+        plain, reporter.cpuMs["BM_FramePass"], TARGET_MS, plain <= TARGET_MS ? "met" : "NOT met", liquid,
+        reporter.cpuMs["BM_FramePassWithLiquid"], TARGET_WITH_LIQUID_MS,
         liquid <= TARGET_WITH_LIQUID_MS ? "met" : "NOT met");
     GameDataStore::clear();
     benchmark::Shutdown();
