@@ -58,7 +58,8 @@ std::vector<Matrix> places() {
     return out;
 }
 
-// ---- the per-pixel sampler of before: normal blend, smoothed, no colour transform ----
+// ---- the per-pixel sampler of before: normal blend, smoothed, no colour transform (the exact form of
+// raster::bilinear::sample, kept here as it stood so that it inlines into its loop as it did) ----
 
 std::uint32_t sampleBefore(const Bitmap& src, std::int64_t us, std::int64_t vs) {
     const int sx = int(us >> 32), sy = int(vs >> 32);

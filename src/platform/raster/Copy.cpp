@@ -1,5 +1,6 @@
 #include "platform/raster/Copy.h"
 
+#include "platform/raster/Avx2Lanes.h"
 #include "platform/raster/Pixel.h"
 #include "platform/raster/Vectorize.h"
 
@@ -8,9 +9,6 @@
 
 #ifdef __SSE2__
 #include <emmintrin.h>
-#endif
-#ifdef RASTER_HAS_AVX2
-#include <immintrin.h>
 #endif
 
 namespace raster {
@@ -115,16 +113,10 @@ void blendRow(std::uint32_t* dst, const std::uint32_t* src, const std::uint32_t*
 #ifdef RASTER_HAS_AVX2
 RASTER_AVX2_BEGIN
 
-// x / 255 rounded, in 16-bit lanes, for x <= 65025.
-inline __m256i div255x16(__m256i x) {
-    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
-}
-
 // Four pixels' 16-bit channels laid over four opaque ones.
 inline __m256i overOpaqueHalf(__m256i s16, __m256i d16) {
     const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xFF), 0xFF);
-    return div255x16(_mm256_add_epi16(_mm256_mullo_epi16(s16, a),
+    return avx2::div255x16(_mm256_add_epi16(_mm256_mullo_epi16(s16, a),
                                       _mm256_mullo_epi16(d16, _mm256_sub_epi16(_mm256_set1_epi16(255), a))));
 }
 

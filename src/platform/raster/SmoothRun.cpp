@@ -1,15 +1,12 @@
 #include "platform/raster/SmoothRun.h"
 
+#include "platform/raster/Avx2Lanes.h"
 #include "platform/raster/Bilinear.h"
 #include "platform/raster/Pixel.h"
 #include "platform/raster/Vectorize.h"
 
 #include <algorithm>
 #include <cstring>
-
-#ifdef RASTER_HAS_AVX2
-#include <immintrin.h>
-#endif
 
 namespace raster::smooth {
 namespace {
@@ -68,12 +65,6 @@ namespace {
 // Everything down to chooseLay is built for AVX2 and only called where the processor has it.
 RASTER_AVX2_BEGIN
 
-// x / 255 rounded, in 16-bit lanes, for x <= 65025.
-inline __m256i div255x16(__m256i x) {
-    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
-}
-
 // Four pixels' taps, each with its right-hand neighbour in one 64-bit lane, interpolated along x:
 // the 16-bit channels of the four pixels (in lane order). `weights` holds each pixel's (-fx7, fx7)
 // in every byte pair of its lane: q00 (128 - fx7) + q10 fx7 = 128 q00 + (q10 - q00) fx7.
@@ -122,7 +113,7 @@ inline __m256i sample8(__m256i topLo, __m256i topHi, __m256i botLo, __m256i botH
 inline __m256i overOpaqueHalf(__m256i s16, __m256i d16) {
     const __m256i keep =
         _mm256_sub_epi16(_mm256_set1_epi16(255), _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xFF), 0xFF));
-    return _mm256_add_epi16(s16, div255x16(_mm256_mullo_epi16(d16, keep)));
+    return _mm256_add_epi16(s16, avx2::div255x16(_mm256_mullo_epi16(d16, keep)));
 }
 
 // overOpaque() of eight samples over eight pixels.
