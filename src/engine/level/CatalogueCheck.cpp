@@ -6,9 +6,9 @@
 #include "platform/xml/Element.h"
 #include "platform/xml/Parser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -77,13 +77,25 @@ const std::set<std::string, std::less<>> WHOLE{"star3", "star1", "amount", "angl
 const std::set<std::string, std::less<>> JOINT_TYPES{"RJOINT", "WJOINT", "MOTOR"};
 const std::set<std::string, std::less<>> ROPE_TYPES{"FIRE", "METAL", "METAL2"};
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "-?[0-9]+(.[0-9]{1,16})?"
 bool isDecimal(const std::string& s) {
-    static const std::regex form("-?[0-9]+(\\.[0-9]{1,16})?");
-    return std::regex_match(s, form);
+    std::size_t i = (!s.empty() && s[0] == '-') ? 1 : 0;
+    const std::size_t intStart = i;
+    while (i < s.size() && isDigit(s[i])) ++i;
+    if (i == intStart) return false;
+    if (i == s.size()) return true;
+    if (s[i] != '.') return false;
+    const std::size_t fracStart = ++i;
+    while (i < s.size() && isDigit(s[i])) ++i;
+    const std::size_t fracDigits = i - fracStart;
+    return i == s.size() && fracDigits >= 1 && fracDigits <= 16;
 }
+// "0" or a whole number without leading zeros
 bool isId(const std::string& s) {
-    static const std::regex form("0|[1-9][0-9]*");
-    return std::regex_match(s, form);
+    if (s.empty() || !std::all_of(s.begin(), s.end(), isDigit)) return false;
+    return s == "0" || s[0] != '0';
 }
 
 std::string quoted(const std::string& s) {
