@@ -223,6 +223,13 @@ Point DisplayObject::localToGlobal(const Point& p) const {
     return concatenatedMatrix().transformPoint(p);
 }
 
+Point DisplayObject::localToAncestor(const Point& p, const DisplayObject& ancestor) const {
+    Matrix m = localMatrix();
+    for (const DisplayObject* o = parent_; o && o != &ancestor; o = o->parent_)
+        m = o->localMatrix() * m;
+    return m.transformPoint(p);
+}
+
 Point DisplayObject::globalToLocal(const Point& p) const {
     auto inv = concatenatedMatrix().inverted();
     if (!inv) return {};

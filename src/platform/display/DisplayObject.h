@@ -89,6 +89,11 @@ class DisplayObject : public EventDispatcher {
     // A point cannot be taken into a frame that is scaled to nothing: it maps to (0, 0) there.
     Point localToGlobal(const Point& p) const;
     Point globalToLocal(const Point& p) const;
+    // A point of this object's frame in the frame of one of its containers: through the placement
+    // of this object and of every container between, none of the ancestor's own or above it (so
+    // moving the ancestor, or what holds it, does not move the point). Not an ancestor: as
+    // localToGlobal.
+    Point localToAncestor(const Point& p, const DisplayObject& ancestor) const;
     // The box of what the object and its visible children draw, in the frame of `targetSpace`
     // (nullptr: this object's own frame). getBounds counts line thickness, getRect does not.
     // Nothing drawn: (0, 0, 0, 0).

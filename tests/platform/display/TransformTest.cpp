@@ -50,6 +50,29 @@ TEST(Transform, PointsThroughRotatedScaledAndMirroredChain) {
     }
 }
 
+TEST(Transform, APointInAnAncestorsFrameLeavesOutTheAncestorsOwnPlacement) {
+    Stage stage;
+    auto view = std::make_shared<Sprite>();
+    auto figure = std::make_shared<Sprite>();
+    auto hand = std::make_shared<Shape>();
+    stage.addChild(view);
+    view->addChild(figure);
+    figure->addChild(hand);
+    figure->setX(200);
+    figure->setY(100);
+    figure->setScaleX(-1);
+    hand->setX(10);
+    hand->setRotation(90);
+    // (16, -6) -> turned (6, 16) -> (16, 16) in the figure -> mirrored (-16, 16) -> (184, 116).
+    expectNear(hand->localToAncestor({16, -6}, *view), {184, 116}, 1e-9);
+    expectNear(hand->localToGlobal({16, -6}), {184, 116}, 1e-9);
+    view->setX(4); // shaken: the stage sees the hand elsewhere, the view's frame does not
+    view->setY(-3);
+    expectNear(hand->localToAncestor({16, -6}, *view), {184, 116}, 1e-9);
+    expectNear(hand->localToGlobal({16, -6}), {188, 113}, 1e-9);
+    expectNear(hand->localToAncestor({16, -6}, *hand), {188, 113}, 1e-9); // not an ancestor: to the stage
+}
+
 TEST(Transform, DetachedTreeConvertsToItsRootsFrame) {
     auto root = std::make_shared<Sprite>();
     root->setX(5);
