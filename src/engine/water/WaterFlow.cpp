@@ -92,7 +92,8 @@ void WaterFlow::disable() {
 }
 
 void WaterFlow::renewSound() {
-    if (isEnabled) loopSound(isFire ? "FlameLoop2Sound" : "LiquidLoopSound", LOOP_VOLUME);
+    // A source with nothing left pours nothing, so it does not sound as if it did.
+    if (isEnabled && waterLeft > 0) loopSound(isFire ? "FlameLoop2Sound" : "LiquidLoopSound", LOOP_VOLUME);
 }
 
 void WaterFlow::releaseParticles() {

@@ -65,7 +65,7 @@ class WaterFlow : public DynamicGameObject {
     const bool isFire;
 
   protected:
-    // The loop of the pouring, only while on.
+    // The loop of the pouring, only while on with something left to pour.
     void renewSound() override;
     // enableCount back to 0, the drops let go, then the base destruction.
     void onDestroy() override;

@@ -154,7 +154,7 @@ TEST_F(WaterFlowSound, SwitchingOnPlaysTheShotAndTheLoopAndOffStopsTheLoop) {
     const Case cases[] = {
         {false, 5, true, {{SHOT, false}, {LOOP, true}}},
         {true, 5, true, {{FLAME_ON, false}, {FLAME_LOOP, true}}},
-        {false, 0, true, {{LOOP, true}}}, // an empty source: no shot, but the loop
+        {false, 0, true, {}}, // an empty source: nothing pours, nothing sounds
         {false, 5, false, {}},
     };
     for (const Case& c : cases) {
