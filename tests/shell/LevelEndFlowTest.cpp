@@ -28,7 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The game, with a look at each frame before it runs: what the screens show is noted as it changes,
-// and the second level is made to be lost (a monster already dying) the first time it is built.
+// the first level is made to have nothing to feed (so it is won at once), and the second level is made
+// to be lost (a monster already dying) the first time it is built.
 class WatchedGame : public app::Program {
   public:
     explicit WatchedGame(GameProgram& game) : game_(game) {}
@@ -50,6 +51,10 @@ class WatchedGame : public app::Program {
         Level* level = main->level.get();
         if (level && level != lastLevel_) {
             seen.push_back("level " + std::to_string(level->number + 1));
+            if (level->number == 0) {
+                level->monsters.clear();
+                level->monstersToFeed = 0;
+            }
             if (level->number == 1 && !lost_) {
                 lost_ = true;
                 auto monster = level->gameObjects.add(std::make_shared<FakeMonster>());
@@ -99,8 +104,8 @@ TEST(LevelEndFlowTest, AWinALossARetryAPauseAndAnAchievementInOneRun) {
     config.dataDir = dir;
     GameProgram game(config);
     WatchedGame watched(game);
-    // The intro from 135 frames after the splash, skipped; play; level 1. Level 1 has nothing to feed:
-    // it is won at once and its screen comes 3000 ms later, its panel half a second after that.
+    // The intro from 135 frames after the splash, skipped; play; level 1. Level 1 is left nothing to
+    // feed: it is won at once and its screen comes 3000 ms later, its panel half a second after that.
     const std::vector<std::pair<int, std::string>> events = {
         {150, "click 440 484"}, {170, "click 490 204"}, {190, "click 110 112"}, {310, "click 458 294"},
         {380, "click 350 294"}, {400, "key p"},         {410, "key p"}};
