@@ -38,8 +38,8 @@ class Monster : public DynamicGameObject, public MonsterContact {
     static constexpr int FLY_STATE = 7;           // flies through the air
     static constexpr int START_SWALLOW_STATE = 8; // starts swallowing
     static constexpr int END_SWALLOW_STATE = 9;   // stops swallowing
-    static constexpr int FLY_TO_STAND = 10;       // lands, full
-    static constexpr int FLY_TO_OPEN = 11;        // lands, hungry
+    static constexpr int FLY_TO_STAND = 10;       // touches down, full
+    static constexpr int FLY_TO_OPEN = 11;        // touches down, hungry
     static constexpr int START_SLEEP = 12;        // falls asleep
     static constexpr int SLEEP_STATE = 13;        // sleeps until the level ends (or it dies)
     static constexpr int STATE_COUNT = 13;
@@ -62,7 +62,7 @@ class Monster : public DynamicGameObject, public MonsterContact {
     static constexpr std::int64_t SWALLOW_GAP_MS = 100;
     // This long after it was first found full, a resting monster falls asleep.
     static constexpr std::int64_t SLEEP_DELAY_MS = 3000;
-    // Speeds in px/s: a resting monster starts flying above FLY_SPEED, a flying one lands at or
+    // Speeds in px/s: a resting monster starts flying above FLY_SPEED, a flying one touches down at or
     // below LAND_SPEED.
     static constexpr double FLY_SPEED = 100;
     static constexpr double LAND_SPEED = 15;

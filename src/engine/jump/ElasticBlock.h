@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-// The bouncy pad: a steel block whose top throws back whatever lands on it, nearly as fast as it
+// The bouncy pad: a steel block whose top throws back whatever falls on it, nearly as fast as it
 // came; each new touch on the top replays the pad's bounce picture. Not clickable.
 class ElasticBlock : public AttachableGameObject, public ElasticContact {
   public:

@@ -50,13 +50,13 @@ EditorPanel::EditorPanel(std::shared_ptr<display::MovieClip> art) {
     a.setY(0);
     scrollPane->setSource(sprite);
 
-    for (const PanelControls::Stepper& spec : PanelControls::steppers()) {
-        std::shared_ptr<ui::NumericStepper> s = PanelControls::place<ui::NumericStepper>(a, spec.name, ART);
-        s->setMinimum(spec.minimum);
-        s->setMaximum(spec.maximum);
-        s->setStepSize(spec.step);
-        s->setValue(spec.value);
-        s->setEnabled(spec.enabled);
+    for (const PanelControls::Stepper& row : PanelControls::steppers()) {
+        std::shared_ptr<ui::NumericStepper> s = PanelControls::place<ui::NumericStepper>(a, row.name, ART);
+        s->setMinimum(row.minimum);
+        s->setMaximum(row.maximum);
+        s->setStepSize(row.step);
+        s->setValue(row.value);
+        s->setEnabled(row.enabled);
     }
     xStepper = stepper("x_val");
     yStepper = stepper("y_val");

@@ -455,7 +455,7 @@ void EditorObject::showInPanel() {
 
 void EditorObject::onMouseUp(display::MouseEvent* event) {
     if (!sprite) return;
-    // Only a drag that ends is settled: a release that merely lands on the art leaves it as it is.
+    // Only a drag that ends is settled: a release that merely falls on the art leaves it as it is.
     const bool wasMoving = isMoving;
     sprite->stopDrag();
     isMoving = false;
